@@ -1,0 +1,361 @@
+#include "engine/Node.h"
+
+#include "engine/Action.h"
+#include "engine/Director.h"
+#include "engine/TouchListener.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+namespace {
+
+std::uint64_t nextArrival()
+{
+    static std::uint64_t counter = 0;
+    return ++counter;
+}
+
+// Maps a point of the node's own space into its parent's space.
+Vec2 toParent(const Node& node, Vec2 p)
+{
+    const Vec2 anchor = node.getAnchorPointInPoints();
+    const double radians = node.getRotation() * std::numbers::pi / 180.0;
+    const double c = std::cos(radians);
+    const double s = std::sin(radians);
+    const double x = (p.x - anchor.x) * node.getScaleX();
+    const double y = (p.y - anchor.y) * node.getScaleY();
+    Vec2 base = node.getPosition();
+    if (node.isIgnoreAnchorPointForPosition()) base = base + anchor;
+    // Clockwise rotation.
+    return {base.x + x * c + y * s, base.y - x * s + y * c};
+}
+
+Vec2 fromParent(const Node& node, Vec2 p)
+{
+    const Vec2 anchor = node.getAnchorPointInPoints();
+    const double radians = node.getRotation() * std::numbers::pi / 180.0;
+    const double c = std::cos(radians);
+    const double s = std::sin(radians);
+    Vec2 base = node.getPosition();
+    if (node.isIgnoreAnchorPointForPosition()) base = base + anchor;
+    const double dx = p.x - base.x;
+    const double dy = p.y - base.y;
+    const double x = dx * c - dy * s;
+    const double y = dx * s + dy * c;
+    const double sx = node.getScaleX() == 0 ? 0 : x / node.getScaleX();
+    const double sy = node.getScaleY() == 0 ? 0 : y / node.getScaleY();
+    return {sx + anchor.x, sy + anchor.y};
+}
+
+Rect boundsOf(const Node& node, Vec2 (*map)(const Node&, const Node&, Vec2))
+{
+    const Size size = node.getContentSize();
+    const Vec2 corners[] = {{0, 0}, {size.width, 0}, {0, size.height}, {size.width, size.height}};
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool first = true;
+    for (Vec2 corner : corners) {
+        const Vec2 p = map(node, node, corner);
+        if (first) {
+            minX = maxX = p.x;
+            minY = maxY = p.y;
+            first = false;
+        }
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    return {{minX, minY}, {maxX - minX, maxY - minY}};
+}
+
+}  // namespace
+
+std::shared_ptr<Node> Node::create() { return std::make_shared<Node>(); }
+
+Node::Node() = default;
+
+Node::~Node()
+{
+    // A node dropped without cleanup (never attached, or its tree simply
+    // released) must not leave timers or actions pointing at it.
+    if (!cleanedUp_) {
+        auto& director = Director::get();
+        for (TimerId id : timers_) director.scheduler().unschedule(id);
+        director.actionManager().removeAllFor(this);
+    }
+}
+
+void Node::addChild(std::shared_ptr<Node> child) { attach(std::move(child), 0); }
+
+void Node::addChild(std::shared_ptr<Node> child, int localZOrder) { attach(std::move(child), localZOrder); }
+
+void Node::addChild(std::shared_ptr<Node> child, int localZOrder, int tag)
+{
+    if (child) child->setTag(tag);
+    attach(std::move(child), localZOrder);
+}
+
+void Node::addChild(std::shared_ptr<Node> child, int localZOrder, std::string name)
+{
+    if (child) child->setName(std::move(name));
+    attach(std::move(child), localZOrder);
+}
+
+void Node::attach(std::shared_ptr<Node> child, int localZOrder)
+{
+    if (!child || child.get() == this) return;
+    if (child->parent_.lock()) {
+        // Already has a parent: moving a node between parents is not supported.
+        return;
+    }
+    child->localZOrder_ = localZOrder;
+    child->arrival_ = nextArrival();
+    child->parent_ = weak_from_this();
+    children_.push_back(child);
+    if (running_) child->enterTree();
+}
+
+void Node::removeFromParent(bool cleanup)
+{
+    if (auto parent = parent_.lock()) parent->removeChild(shared_from_this(), cleanup);
+}
+
+void Node::removeChild(const std::shared_ptr<Node>& child, bool cleanup)
+{
+    if (!child) return;
+    auto it = std::find(children_.begin(), children_.end(), child);
+    if (it == children_.end()) return;
+    detach(child, cleanup);
+}
+
+void Node::detach(const std::shared_ptr<Node>& child, bool cleanup)
+{
+    // The protector keeps the child alive while it hears its own removal,
+    // even when a handler removes this node too.
+    const std::shared_ptr<Node> protector = child;
+    const auto self = shared_from_this();
+    if (protector->running_) protector->exitTree();
+    if (cleanup) protector->cleanupTree();
+    auto it = std::find(children_.begin(), children_.end(), protector);
+    if (it != children_.end()) children_.erase(it);
+    protector->parent_.reset();
+}
+
+void Node::removeChildByTag(int tag, bool cleanup)
+{
+    if (auto child = getChildByTag(tag)) removeChild(child, cleanup);
+}
+
+void Node::removeChildByName(std::string_view name, bool cleanup)
+{
+    if (auto child = getChildByName(name)) removeChild(child, cleanup);
+}
+
+void Node::removeAllChildren(bool cleanup)
+{
+    const auto self = shared_from_this();
+    const auto children = children_;
+    for (const auto& child : children) removeChild(child, cleanup);
+}
+
+std::vector<std::shared_ptr<Node>> Node::childrenInDrawOrder() const
+{
+    auto ordered = children_;
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
+        if (a->localZOrder_ != b->localZOrder_) return a->localZOrder_ < b->localZOrder_;
+        return a->arrival_ < b->arrival_;
+    });
+    return ordered;
+}
+
+void Node::setLocalZOrder(int z) { localZOrder_ = z; }
+
+std::shared_ptr<Node> Node::getChildByTag(int tag) const
+{
+    for (const auto& child : children_) {
+        if (child->tag_ == tag) return child;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Node> Node::getChildByName(std::string_view name) const
+{
+    for (const auto& child : children_) {
+        if (child->name_ == name) return child;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Node> Node::findChildByName(std::string_view name) const
+{
+    for (const auto& child : children_) {
+        if (child->name_ == name) return child;
+        if (auto found = child->findChildByName(name)) return found;
+    }
+    return nullptr;
+}
+
+bool Node::isVisibleInTree() const
+{
+    for (const Node* node = this; node; ) {
+        if (!node->visible_) return false;
+        auto parent = node->parent_.lock();
+        node = parent.get();
+    }
+    return true;
+}
+
+Rect Node::getBoundingBox() const
+{
+    return boundsOf(*this, [](const Node&, const Node& n, Vec2 p) { return toParent(n, p); });
+}
+
+Rect Node::getWorldBoundingBox() const
+{
+    return boundsOf(*this, [](const Node&, const Node& n, Vec2 p) { return n.convertToWorldSpace(p); });
+}
+
+Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const
+{
+    Vec2 p = nodePoint;
+    const Node* node = this;
+    std::shared_ptr<Node> keep;
+    while (node) {
+        p = toParent(*node, p);
+        keep = node->parent_.lock();
+        node = keep.get();
+    }
+    return p;
+}
+
+Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const
+{
+    std::vector<const Node*> chain;
+    std::vector<std::shared_ptr<Node>> keep;
+    for (const Node* node = this; node;) {
+        chain.push_back(node);
+        keep.push_back(node->parent_.lock());
+        node = keep.back().get();
+    }
+    Vec2 p = worldPoint;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) p = fromParent(**it, p);
+    return p;
+}
+
+void Node::sendNodeEvent(const std::string& event)
+{
+    if (!nodeEventHandler_) return;
+    // Copy: the handler may replace itself.
+    auto handler = nodeEventHandler_;
+    handler(event);
+}
+
+void Node::enterTree()
+{
+    if (running_ || cleanedUp_) return;
+    const auto self = shared_from_this();
+    running_ = true;
+    sendNodeEvent("enter");
+    const auto children = children_;
+    for (const auto& child : children) {
+        if (child->parent_.lock() == self) child->enterTree();
+    }
+}
+
+void Node::exitTree()
+{
+    if (!running_) return;
+    const auto self = shared_from_this();
+    running_ = false;
+    const auto children = children_;
+    for (const auto& child : children) child->exitTree();
+    sendNodeEvent("exit");
+}
+
+void Node::cleanupTree()
+{
+    if (cleanedUp_) return;
+    const auto self = shared_from_this();
+    cleanedUp_ = true;
+    stopAllActions();
+    unscheduleAllCallbacks();
+    touchListeners_.clear();
+    sendNodeEvent("cleanup");
+    nodeEventHandler_ = nullptr;
+    const auto children = children_;
+    for (const auto& child : children) child->cleanupTree();
+}
+
+void Node::runAction(std::shared_ptr<Action> action)
+{
+    if (!action || cleanedUp_) return;
+    action->start(*this);
+    Director::get().actionManager().add(std::move(action), shared_from_this());
+}
+
+void Node::stopAction(const std::shared_ptr<Action>& action) { Director::get().actionManager().remove(action); }
+
+void Node::stopAllActions() { Director::get().actionManager().removeAllFor(this); }
+
+std::size_t Node::getNumberOfRunningActions() const { return Director::get().actionManager().countFor(this); }
+
+TimerId Node::schedule(std::function<void(double)> callback, double interval)
+{
+    return addTimer(std::move(callback), interval, Scheduler::kRepeatForever);
+}
+
+TimerId Node::scheduleOnce(std::function<void(double)> callback, double delay)
+{
+    return addTimer(std::move(callback), delay, 1);
+}
+
+TimerId Node::addTimer(std::function<void(double)> callback, double interval, unsigned repeat)
+{
+    if (cleanedUp_ || !callback) return 0;
+    auto& scheduler = Director::get().scheduler();
+    // Forget timers that have run out, so the list stays short.
+    std::erase_if(timers_, [&](TimerId id) { return !scheduler.isScheduled(id); });
+    const TimerId id = scheduler.schedule(std::move(callback), interval, repeat, weak_from_this());
+    timers_.push_back(id);
+    return id;
+}
+
+void Node::scheduleUpdate(std::function<void(double)> callback)
+{
+    unscheduleUpdate();
+    updateTimer_ = schedule(std::move(callback), 0);
+}
+
+void Node::unscheduleUpdate()
+{
+    if (updateTimer_ == 0) return;
+    unschedule(updateTimer_);
+    updateTimer_ = 0;
+}
+
+void Node::unschedule(TimerId id)
+{
+    if (id == 0) return;
+    Director::get().scheduler().unschedule(id);
+    std::erase(timers_, id);
+}
+
+void Node::unscheduleAllCallbacks()
+{
+    auto& scheduler = Director::get().scheduler();
+    for (TimerId id : timers_) scheduler.unschedule(id);
+    timers_.clear();
+    updateTimer_ = 0;
+}
+
+void Node::addTouchListener(std::shared_ptr<TouchListener> listener)
+{
+    if (!listener || cleanedUp_) return;
+    touchListeners_.push_back(std::move(listener));
+}
+
+void Node::removeTouchListener(const std::shared_ptr<TouchListener>& listener) { std::erase(touchListeners_, listener); }
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/Geometry.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Sizes of images, which carry no pixels here. A frame sheet named X.plist
+// by a screen is our own file X.sheet.json beside it:
+//   {"frames": {"frame.png": [width, height], ...}}
+// A plain image file gives its size from its PNG header.
+class SpriteFrameCache {
+public:
+    // Loads a frame sheet by the name the screen uses; a missing or bad
+    // sheet is logged and adds nothing. Loading a sheet twice is harmless.
+    bool addSpriteFramesWithFile(std::string_view sheetPath);
+    void addSpriteFrame(std::string name, Size size);
+    bool hasFrame(std::string_view name) const;
+    std::optional<Size> frameSize(std::string_view name) const;
+
+    // A frame of that name, else the image file's size; a missing image is
+    // logged once and gives std::nullopt.
+    std::optional<Size> imageSize(std::string_view nameOrPath);
+
+    // Our file for a name the screens use: the same path with its extension
+    // replaced by `suffix`.
+    static std::string ownFileFor(std::string_view name, std::string_view suffix);
+
+private:
+    std::map<std::string, Size, std::less<>> frames_;
+    std::set<std::string, std::less<>> loadedSheets_;
+    std::set<std::string, std::less<>> reportedMissing_;
+};
+
+}  // namespace engine

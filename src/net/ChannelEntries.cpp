@@ -1,0 +1,13 @@
+#include "engine/ErrorBoundary.h"
+#include "src/entries.h"
+#include "src/net/CommandHandler.h"
+
+void funcReceiveCommandFromHost(int command, const std::string& body, int errorCode, int length)
+{
+    engine::runGuarded([&] { CommandHandler::funcReceiveCommandFromHost(command, body, errorCode, length); });
+}
+
+void funcConnectBroken()
+{
+    engine::runGuarded([] { CommandHandler::funcConnectBroken(); });
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "src/util/FieldTable.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// One value of a document. A list's or table's children lie side by side
+// from `first`; a text points into memory the document keeps alive.
+struct FieldNode {
+    union {
+        std::int64_t integer = 0;
+        std::uint64_t unsignedInteger;  // when isUnsigned: only above the int64 range
+        double number;
+        bool boolean;
+        const char* text;
+        std::uint32_t first;
+    };
+    // The member's name in its table; null for list elements and the root.
+    const std::string* key = nullptr;
+    // Text length or number of children.
+    std::uint32_t size = 0;
+    FieldKind kind = FieldKind::Null;
+    bool isUnsigned = false;
+
+    void setUnsigned(std::uint64_t value)
+    {
+        isUnsigned = value > static_cast<std::uint64_t>(INT64_MAX);
+        if (isUnsigned) {
+            unsignedInteger = value;
+        } else {
+            integer = static_cast<std::int64_t>(value);
+        }
+    }
+};
+
+// The storage behind FieldTable views: a flat node vector (the root first)
+// and whatever the texts and keys point into.
+struct FieldDocument {
+    std::vector<FieldNode> nodes;
+    // Protobuf documents: the copied body and the descriptor pool that owns
+    // the field names.
+    std::string body;
+    std::shared_ptr<const void> keyOwner;
+    // JSON documents: the parsed value itself.
+    nlohmann::json json;
+};

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct FieldDocument;
+
+enum class FieldKind : std::uint8_t { Null, Bool, Integer, Double, String, List, Table };
+
+// A read-only view of one value in a decoded reply: a protobuf message or a
+// web reply's JSON. Copies are cheap and keep the whole document alive.
+// Reading never throws: a missing key, an index past the end or a read of
+// the wrong kind gives an absent value or the fallback.
+class FieldTable {
+public:
+    class Iterator;
+
+    // An absent value.
+    FieldTable() = default;
+    FieldTable(std::shared_ptr<const FieldDocument> document, std::uint32_t node);
+
+    FieldKind kind() const;
+    bool exists() const { return kind() != FieldKind::Null; }
+    bool isNull() const { return !exists(); }
+    bool isBool() const { return kind() == FieldKind::Bool; }
+    bool isNumber() const { return kind() == FieldKind::Integer || kind() == FieldKind::Double; }
+    bool isString() const { return kind() == FieldKind::String; }
+    bool isList() const { return kind() == FieldKind::List; }
+    bool isTable() const { return kind() == FieldKind::Table; }
+
+    // The member named `key` of a table; absent for anything else. A view
+    // that is itself a temporary hands its document on without a copy.
+    FieldTable operator[](std::string_view key) const&;
+    FieldTable operator[](std::string_view key) &&;
+    // The element at `index` of a list (from 0); absent for anything else.
+    FieldTable operator[](std::size_t index) const&;
+    FieldTable operator[](std::size_t index) &&;
+
+    // Elements of a list or members of a table; 0 for anything else.
+    std::size_t size() const;
+    // This value's name in the table that holds it; empty otherwise. Valid
+    // while the document lives.
+    std::string_view key() const;
+
+    // Numbers read from numbers and from texts that are a whole number
+    // ("123", not "12a"); a double reads as an integer truncated.
+    std::optional<std::int64_t> optInt() const;
+    // Also reaches unsigned 64-bit values above the signed range.
+    std::optional<std::uint64_t> optUInt() const;
+    std::optional<double> optDouble() const;
+    // A text, or a number written as text.
+    std::optional<std::string> optString() const;
+    std::optional<bool> optBool() const;
+
+    std::int64_t asInt(std::int64_t fallback = 0) const { return optInt().value_or(fallback); }
+    std::uint64_t asUInt(std::uint64_t fallback = 0) const { return optUInt().value_or(fallback); }
+    double asDouble(double fallback = 0) const { return optDouble().value_or(fallback); }
+    std::string asString(std::string_view fallback = "") const;
+    bool asBool(bool fallback = false) const { return optBool().value_or(fallback); }
+
+    // Lists iterate their elements, tables their members (see key()).
+    Iterator begin() const;
+    Iterator end() const;
+
+    // Absent values become null. Protobuf bytes fields may hold text that is
+    // not UTF-8: dump with an error handler.
+    nlohmann::json toJson() const;
+
+    // std::nullopt when the text is not JSON.
+    static std::optional<FieldTable> parseJson(std::string_view text);
+    static FieldTable fromJson(const nlohmann::json& value);
+
+private:
+    std::shared_ptr<const FieldDocument> document_;
+    std::uint32_t node_ = 0;
+};
+
+class FieldTable::Iterator {
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = FieldTable;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = FieldTable;
+
+    Iterator() = default;
+    Iterator(const FieldTable* container, std::uint32_t child) : container_(container), child_(child) {}
+
+    FieldTable operator*() const;
+    Iterator& operator++()
+    {
+        ++child_;
+        return *this;
+    }
+    Iterator operator++(int)
+    {
+        Iterator before = *this;
+        ++child_;
+        return before;
+    }
+    bool operator==(const Iterator& other) const { return child_ == other.child_; }
+
+private:
+    const FieldTable* container_ = nullptr;
+    std::uint32_t child_ = 0;
+};
