@@ -150,7 +150,8 @@ bool FileUtils::createDirectory(const std::string& fullPath) const
 {
     std::error_code error;
     fs::create_directories(fullPath, error);
-    if (fs::is_directory(fullPath)) return true;
+    std::error_code ignored;
+    if (fs::is_directory(fullPath, ignored)) return true;
     logLine("cannot create folder " + fullPath + ": " + error.message());
     return false;
 }
