@@ -1,5 +1,6 @@
 #include "engine/Director.h"
 
+#include "engine/BitmapFontCache.h"
 #include "engine/FileUtils.h"
 #include "engine/HttpClient.h"
 #include "engine/NoDestructor.h"
@@ -40,7 +41,8 @@ Director::Director(Key)
     : files_(std::make_unique<FileUtils>()),
       userDefault_(),
       http_(std::make_unique<HttpClient>()),
-      spriteFrames_(std::make_unique<SpriteFrameCache>())
+      spriteFrames_(std::make_unique<SpriteFrameCache>()),
+      bitmapFonts_(std::make_unique<BitmapFontCache>())
 {
 }
 

@@ -14,6 +14,7 @@ class FileUtils;
 class UserDefault;
 class HttpClient;
 class SpriteFrameCache;
+class BitmapFontCache;
 
 // The engine's one director: the running scene, the virtual clock and the
 // services that everything on the engine thread shares.
@@ -50,6 +51,7 @@ public:
     UserDefault& userDefault();
     HttpClient& http() { return *http_; }
     SpriteFrameCache& spriteFrames() { return *spriteFrames_; }
+    BitmapFontCache& bitmapFonts() { return *bitmapFonts_; }
 
     // Only the director itself makes directors; see get() and reset().
     class Key {
@@ -69,6 +71,7 @@ private:
     std::unique_ptr<UserDefault> userDefault_;
     std::unique_ptr<HttpClient> http_;
     std::unique_ptr<SpriteFrameCache> spriteFrames_;
+    std::unique_ptr<BitmapFontCache> bitmapFonts_;
 };
 
 }  // namespace engine

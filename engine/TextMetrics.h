@@ -17,6 +17,9 @@ enum class TextVAlignment { TOP, CENTER, BOTTOM };
 // character half a font size; a line is one font size high.
 class TextMetrics {
 public:
+    // Where a text's font size is not given.
+    static constexpr double kDefaultFontSize = 24;
+
     // Bytes of the character at the start of `text` (0 only for empty text).
     // A lead byte without its continuation bytes, or a stray continuation
     // byte, is a character of one byte.

@@ -1,0 +1,154 @@
+#include "engine/UiLoader.h"
+
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/SpriteFrameCache.h"
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+namespace {
+
+// How log lines name a node: its name, else its place among its siblings.
+std::string nodeLabel(const nlohmann::json& spec, std::size_t index)
+{
+    if (spec.is_object()) {
+        const auto name = spec.find("name");
+        if (name != spec.end() && name->is_string() && !name->get<std::string>().empty()) {
+            return name->get<std::string>();
+        }
+    }
+    return "#" + std::to_string(index);
+}
+
+// Deeper trees are refused: building recurses once a level.
+constexpr std::size_t kMaxDepth = 64;
+
+class TreeBuilder {
+public:
+    TreeBuilder(const UiLoader::TypeTable& types, std::string_view source) : types_(types), source_(source) {}
+
+    std::shared_ptr<Node> build(const nlohmann::json& spec, const std::string& where, std::size_t depth) const
+    {
+        if (!spec.is_object()) throw UiProps::Error(where + ": a node must be a JSON object");
+        if (depth > kMaxDepth) throw UiProps::Error(where + ": nodes nested deeper than " + std::to_string(kMaxDepth));
+        const UiProps props(spec);
+        std::shared_ptr<Node> node;
+        try {
+            if (depth == 0) loadSheets(props);
+            node = makeTyped(props);
+            applyCommon(*node, props);
+        } catch (const UiProps::Error& e) {
+            throw UiProps::Error(where + ": " + e.what());
+        } catch (const nlohmann::json::exception& e) {
+            // A factory that reads a raw value of the wrong shape.
+            throw UiProps::Error(where + ": " + e.what());
+        }
+        addChildren(*node, props, where, depth);
+        for (const auto& key : props.unreadKeys()) {
+            logLine("layout " + source_ + ": " + where + ": unknown property '" + key + "' ignored");
+        }
+        return node;
+    }
+
+private:
+    static void loadSheets(const UiProps& props)
+    {
+        // A sheet that cannot be loaded is logged by the cache; its images
+        // then show as missing.
+        for (const auto& sheet : props.strings("sheets").value_or(std::vector<std::string>{})) {
+            Director::get().spriteFrames().addSpriteFramesWithFile(sheet);
+        }
+    }
+
+    std::shared_ptr<Node> makeTyped(const UiProps& props) const
+    {
+        const auto type = props.string("type");
+        if (!type) throw UiProps::Error("missing property 'type'");
+        const auto factory = types_.find(*type);
+        if (factory == types_.end()) throw UiProps::Error("unknown type '" + *type + "'");
+        auto node = factory->second(props);
+        if (!node) throw UiProps::Error("type '" + *type + "' made no node");
+        return node;
+    }
+
+    static void applyCommon(Node& node, const UiProps& props)
+    {
+        if (auto v = props.string("name")) node.setName(*v);
+        if (auto v = props.integer("tag")) node.setTag(*v);
+        if (auto v = props.point("anchor")) node.setAnchorPoint(*v);
+        if (auto v = props.boolean("ignoreAnchor")) node.setIgnoreAnchorPointForPosition(*v);
+        if (auto v = props.size("size")) node.setContentSize(*v);
+        if (auto v = props.point("position")) node.setPosition(*v);
+        if (auto v = props.scale("scale")) {
+            node.setScaleX(v->x);
+            node.setScaleY(v->y);
+        }
+        if (auto v = props.number("rotation")) node.setRotation(*v);
+        if (auto v = props.boolean("visible")) node.setVisible(*v);
+        if (auto v = props.byte("opacity")) node.setOpacity(*v);
+        if (auto v = props.color("color")) node.setColor(*v);
+        if (auto v = props.integer("zOrder")) node.setLocalZOrder(*v);
+    }
+
+    void addChildren(Node& node, const UiProps& props, const std::string& where, std::size_t depth) const
+    {
+        const auto* children = props.raw("children");
+        if (!children) return;
+        if (!children->is_array()) throw UiProps::Error(where + ": property 'children': expected a list of nodes");
+        for (std::size_t i = 0; i < children->size(); ++i) {
+            const auto& spec = (*children)[i];
+            auto child = build(spec, where + "/" + nodeLabel(spec, i), depth + 1);
+            const int zOrder = child->getLocalZOrder();
+            node.addChild(std::move(child), zOrder);
+        }
+    }
+
+    const UiLoader::TypeTable& types_;
+    std::string source_;
+};
+
+}  // namespace
+
+UiLoader::TypeTable& UiLoader::types()
+{
+    static TypeTable table = builtinTypes();
+    return table;
+}
+
+std::string UiLoader::layoutFileFor(std::string_view path) { return SpriteFrameCache::ownFileFor(path, ".layout.json"); }
+
+std::shared_ptr<Node> UiLoader::createNode(std::string_view path)
+{
+    const std::string file = layoutFileFor(path);
+    const auto text = Director::get().fileUtils().getStringFromFile(file);
+    if (!text) {
+        logLine("layout not found: " + std::string(path) + " (looked for " + file + ")");
+        return nullptr;
+    }
+    return createNodeFromString(*text, file);
+}
+
+std::shared_ptr<Node> UiLoader::createNodeFromString(std::string_view text, std::string_view source)
+{
+    const std::string name(source);
+    nlohmann::json spec;
+    try {
+        spec = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        logLine("layout " + name + ": not JSON: " + e.what());
+        return nullptr;
+    }
+    try {
+        return TreeBuilder(types(), name).build(spec, "/" + nodeLabel(spec, 0), 0);
+    } catch (const UiProps::Error& e) {
+        logLine("layout " + name + ": " + e.what());
+        return nullptr;
+    }
+}
+
+void UiLoader::registerType(std::string name, Factory factory) { types()[std::move(name)] = std::move(factory); }
+
+}  // namespace engine

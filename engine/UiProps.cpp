@@ -1,0 +1,140 @@
+#include "engine/UiProps.h"
+
+#include <nlohmann/json.hpp>
+
+#include <limits>
+
+namespace engine {
+namespace {
+
+bool isPair(const nlohmann::json& value)
+{
+    return value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number();
+}
+
+bool isByte(const nlohmann::json& value)
+{
+    if (!value.is_number_integer()) return false;
+    const auto v = value.get<std::int64_t>();
+    return v >= 0 && v <= 255;
+}
+
+}  // namespace
+
+UiProps::UiProps(const nlohmann::json& object) : object_(object) {}
+
+void UiProps::fail(std::string_view key, std::string_view expected)
+{
+    throw Error("property '" + std::string(key) + "': expected " + std::string(expected));
+}
+
+const nlohmann::json* UiProps::raw(std::string_view key) const
+{
+    read_.emplace(key);
+    const auto it = object_.find(key);
+    return it == object_.end() ? nullptr : &*it;
+}
+
+std::optional<std::string> UiProps::string(std::string_view key) const
+{
+    const auto* value = raw(key);
+    if (!value) return std::nullopt;
+    if (!value->is_string()) fail(key, "a string");
+    return value->get<std::string>();
+}
+
+std::optional<double> UiProps::number(std::string_view key) const
+{
+    const auto* value = raw(key);
+    if (!value) return std::nullopt;
+    if (!value->is_number()) fail(key, "a number");
+    return value->get<double>();
+}
+
+std::optional<int> UiProps::integer(std::string_view key) const
+{
+    const auto* value = raw(key);
+    if (!value) return std::nullopt;
+    if (!value->is_number_integer()) fail(key, "a whole number");
+    const auto v = value->get<std::int64_t>();
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) fail(key, "a whole number");
+    return static_cast<int>(v);
+}
+
+std::optional<bool> UiProps::boolean(std::string_view key) const
+{
+    const auto* value = raw(key);
+    if (!value) return std::nullopt;
+    if (!value->is_boolean()) fail(key, "true or false");
+    return value->get<bool>();
+}
+
+std::optional<std::uint8_t> UiProps::byte(std::string_view key) const
+{
+    const auto* value = raw(key);
+    if (!value) return std::nullopt;
+    if (!isByte(*value)) fail(key, "a whole number from 0 to 255");
+    return static_cast<std::uint8_t>(value->get<int>());
+}
+
+std::optional<Vec2> UiProps::point(std::string_view key) const
+{
+    const auto* value = raw(key);
+    if (!value) return std::nullopt;
+    if (!isPair(*value)) fail(key, "[x, y]");
+    return Vec2{(*value)[0].get<double>(), (*value)[1].get<double>()};
+}
+
+std::optional<Size> UiProps::size(std::string_view key) const
+{
+    const auto* value = raw(key);
+    if (!value) return std::nullopt;
+    if (!isPair(*value) || (*value)[0].get<double>() < 0 || (*value)[1].get<double>() < 0) {
+        fail(key, "[width, height], neither negative");
+    }
+    return Size{(*value)[0].get<double>(), (*value)[1].get<double>()};
+}
+
+std::optional<Vec2> UiProps::scale(std::string_view key) const
+{
+    const auto* value = raw(key);
+    if (!value) return std::nullopt;
+    if (value->is_number()) return Vec2{value->get<double>(), value->get<double>()};
+    if (!isPair(*value)) fail(key, "a number or [x, y]");
+    return Vec2{(*value)[0].get<double>(), (*value)[1].get<double>()};
+}
+
+std::optional<Color3B> UiProps::color(std::string_view key) const
+{
+    const auto* value = raw(key);
+    if (!value) return std::nullopt;
+    if (!value->is_array() || value->size() != 3 || !isByte((*value)[0]) || !isByte((*value)[1]) ||
+        !isByte((*value)[2])) {
+        fail(key, "[r, g, b], each from 0 to 255");
+    }
+    return Color3B{(*value)[0].get<std::uint8_t>(), (*value)[1].get<std::uint8_t>(), (*value)[2].get<std::uint8_t>()};
+}
+
+std::optional<std::vector<std::string>> UiProps::strings(std::string_view key) const
+{
+    const auto* value = raw(key);
+    if (!value) return std::nullopt;
+    if (!value->is_array()) fail(key, "a list of strings");
+    std::vector<std::string> out;
+    for (const auto& item : *value) {
+        if (!item.is_string()) fail(key, "a list of strings");
+        out.push_back(item.get<std::string>());
+    }
+    return out;
+}
+
+std::vector<std::string> UiProps::unreadKeys() const
+{
+    std::vector<std::string> unread;
+    for (const auto& [key, value] : object_.items()) {
+        if (!read_.contains(key)) unread.push_back(key);
+    }
+    return unread;
+}
+
+}  // namespace engine

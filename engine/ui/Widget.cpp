@@ -1,0 +1,135 @@
+#include "engine/ui/Widget.h"
+
+#include "engine/TouchListener.h"
+
+namespace engine::ui {
+
+std::shared_ptr<Widget> Widget::create() { return make<Widget>(); }
+
+Widget::Widget() { setAnchorPoint({0.5, 0.5}); }
+
+void Widget::setTouchEnabled(bool enabled)
+{
+    touchEnabled_ = enabled;
+    syncTouchListener();
+}
+
+void Widget::setSwallowTouches(bool swallow)
+{
+    swallow_ = swallow;
+    if (listener_) listener_->swallowTouches = swallow;
+}
+
+void Widget::addTouchEventListener(TouchEventCallback callback)
+{
+    touchCallback_ = std::move(callback);
+    syncTouchListener();
+}
+
+void Widget::addClickEventListener(ClickCallback callback)
+{
+    clickCallback_ = std::move(callback);
+    syncTouchListener();
+}
+
+void Widget::setContentSize(Size size)
+{
+    followsContent_ = false;
+    Node::setContentSize(size);
+}
+
+void Widget::ignoreContentAdaptWithSize(bool ignore)
+{
+    followsContent_ = ignore;
+    if (ignore) Node::setContentSize(contentOwnSize_);
+}
+
+void Widget::setContentSizeFromContent(Size size)
+{
+    contentOwnSize_ = size;
+    if (followsContent_) Node::setContentSize(size);
+}
+
+bool Widget::hitTest(Vec2 worldPoint) const
+{
+    if (!getWorldBoundingBox().containsPoint(worldPoint)) return false;
+    for (auto ancestor = getParent(); ancestor; ancestor = ancestor->getParent()) {
+        const auto* widget = dynamic_cast<const Widget*>(ancestor.get());
+        if (widget && widget->clipsChildren() && !widget->getWorldBoundingBox().containsPoint(worldPoint)) return false;
+    }
+    return true;
+}
+
+bool Widget::onTouchBegan(const Touch& touch)
+{
+    if (!enabled_ || !hitTest(touch.location)) return false;
+    highlighted_ = true;
+    notifyTouchEvent(TouchEventType::BEGAN);
+    return true;
+}
+
+void Widget::onTouchMoved(const Touch& touch)
+{
+    highlighted_ = hitTest(touch.location);
+    notifyTouchEvent(TouchEventType::MOVED);
+}
+
+void Widget::onTouchEnded(const Touch& touch)
+{
+    highlighted_ = false;
+    if (!enabled_ || !hitTest(touch.location)) {
+        notifyTouchEvent(TouchEventType::CANCELED);
+        return;
+    }
+    const auto self = shared_from_this();
+    notifyTouchEvent(TouchEventType::ENDED);
+    // The touch handler may have closed the widget's screen.
+    if (isCleanedUp() || !clickCallback_) return;
+    auto callback = clickCallback_;  // the handler may replace itself
+    callback(self);
+}
+
+void Widget::onTouchCancelled(const Touch&)
+{
+    highlighted_ = false;
+    notifyTouchEvent(TouchEventType::CANCELED);
+}
+
+void Widget::notifyTouchEvent(TouchEventType type)
+{
+    if (!touchCallback_) return;
+    const std::shared_ptr<Node> sender = shared_from_this();
+    auto callback = touchCallback_;  // the handler may replace itself
+    callback(sender, type);
+}
+
+void Widget::syncTouchListener()
+{
+    if (!touchEnabled_) {
+        if (listener_) removeTouchListener(listener_);
+        listener_.reset();
+        highlighted_ = false;
+        return;
+    }
+    if (listener_ || weak_from_this().expired()) return;
+    const std::weak_ptr<Widget> weak = std::static_pointer_cast<Widget>(shared_from_this());
+    auto listener = TouchListener::create();
+    listener->swallowTouches = swallow_;
+    listener->onTouchBegan = [weak](const Touch& touch) {
+        auto self = weak.lock();
+        return self && self->onTouchBegan(touch);
+    };
+    listener->onTouchMoved = [weak](const Touch& touch) {
+        if (auto self = weak.lock()) self->onTouchMoved(touch);
+    };
+    listener->onTouchEnded = [weak](const Touch& touch) {
+        if (auto self = weak.lock()) self->onTouchEnded(touch);
+    };
+    listener->onTouchCancelled = [weak](const Touch& touch) {
+        if (auto self = weak.lock()) self->onTouchCancelled(touch);
+    };
+    listener_ = listener;
+    addTouchListener(std::move(listener));
+}
+
+}  // namespace engine::ui
