@@ -207,6 +207,13 @@ bool Node::isVisibleInTree() const
     return true;
 }
 
+std::uint8_t Node::getDisplayedOpacity() const
+{
+    const auto parent = parent_.lock();
+    if (!parent || !parent->cascadeOpacity_) return opacity_;
+    return static_cast<std::uint8_t>((opacity_ * parent->getDisplayedOpacity() + 127) / 255);
+}
+
 Rect Node::getBoundingBox() const
 {
     return boundsOf(*this, [](const Node&, const Node& n, Vec2 p) { return toParent(n, p); });

@@ -14,6 +14,7 @@
 namespace engine {
 
 class Action;
+class GLProgram;
 class TouchListener;
 
 // What a node shows, for the simulator's tree and snapshots.
@@ -123,8 +124,18 @@ public:
 
     void setOpacity(std::uint8_t opacity) { opacity_ = opacity; }
     std::uint8_t getOpacity() const { return opacity_; }
+    // When set, the node passes its opacity on: a child shows its own
+    // opacity times the node's displayed one.
+    void setCascadeOpacityEnabled(bool enabled) { cascadeOpacity_ = enabled; }
+    bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
+    std::uint8_t getDisplayedOpacity() const;
     void setColor(Color3B color) { color_ = color; }
     Color3B getColor() const { return color_; }
+
+    // The shader program the node is drawn with; none means the engine's
+    // default for its kind.
+    void setGLProgram(std::shared_ptr<GLProgram> program) { glProgram_ = std::move(program); }
+    const std::shared_ptr<GLProgram>& getGLProgram() const { return glProgram_; }
 
     // --- geometry ---
     // The node's rectangle in its parent's space (axis-aligned).
@@ -189,7 +200,9 @@ private:
     double rotation_ = 0;
     bool visible_ = true;
     std::uint8_t opacity_ = 255;
+    bool cascadeOpacity_ = false;
     Color3B color_;
+    std::shared_ptr<GLProgram> glProgram_;
 
     bool running_ = false;
     bool cleanedUp_ = false;

@@ -64,6 +64,12 @@ bool SpriteFrameCache::addSpriteFramesWithFile(std::string_view sheetPath)
 
 void SpriteFrameCache::addSpriteFrame(std::string name, Size size) { frames_[std::move(name)] = size; }
 
+void SpriteFrameCache::removeAll()
+{
+    frames_.clear();
+    loadedSheets_.clear();
+}
+
 bool SpriteFrameCache::hasFrame(std::string_view name) const { return frames_.find(name) != frames_.end(); }
 
 std::optional<Size> SpriteFrameCache::frameSize(std::string_view name) const

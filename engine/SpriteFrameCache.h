@@ -20,6 +20,9 @@ public:
     // sheet is logged and adds nothing. Loading a sheet twice is harmless.
     bool addSpriteFramesWithFile(std::string_view sheetPath);
     void addSpriteFrame(std::string name, Size size);
+    // Forgets every sheet, frame and image size; missing images already
+    // reported stay reported.
+    void removeAll();
     bool hasFrame(std::string_view name) const;
     std::optional<Size> frameSize(std::string_view name) const;
 

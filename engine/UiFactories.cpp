@@ -7,12 +7,22 @@
 #include "engine/Sprite.h"
 #include "engine/UiLoader.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/EditBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/Scale9Sprite.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextBMFont.h"
+#include "engine/ui/TextField.h"
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <cctype>
+#include <map>
 
 namespace engine {
 namespace {
@@ -121,6 +131,110 @@ std::shared_ptr<Node> makeLayout(const UiProps& props)
     return layout;
 }
 
+// background, backgroundSelected, cross, frame, selected
+std::shared_ptr<Node> makeCheckBox(const UiProps& props)
+{
+    auto box = ui::CheckBox::create();
+    box->loadTextures(props.string("background").value_or(""), props.string("backgroundSelected").value_or(""),
+                      props.string("cross").value_or(""), props.boolean("frame").value_or(false));
+    if (auto v = props.boolean("selected")) box->setSelected(*v);
+    applyWidget(*box, props);
+    return box;
+}
+
+// image, frame, percent, direction ("left" or "right")
+std::shared_ptr<Node> makeLoadingBar(const UiProps& props)
+{
+    auto bar = ui::LoadingBar::create(props.string("image").value_or(""), props.number("percent").value_or(0),
+                                      props.boolean("frame").value_or(false));
+    if (auto v = props.string("direction")) {
+        if (*v != "left" && *v != "right") throw UiProps::Error("property 'direction': expected \"left\" or \"right\"");
+        bar->setDirection(*v == "left" ? ui::LoadingBar::Direction::LEFT : ui::LoadingBar::Direction::RIGHT);
+    }
+    applyWidget(*bar, props);
+    return bar;
+}
+
+// image, frame, capInsets [x, y, width, height] in the image's own space
+std::shared_ptr<Node> makeScale9Sprite(const UiProps& props)
+{
+    auto sprite = ui::Scale9Sprite::create(props.string("image").value_or(""), props.boolean("frame").value_or(false));
+    if (const auto* insets = props.raw("capInsets")) {
+        const bool fourNumbers = insets->is_array() && insets->size() == 4 &&
+                                 std::all_of(insets->begin(), insets->end(), [](const auto& n) { return n.is_number(); });
+        if (!fourNumbers) throw UiProps::Error("property 'capInsets': expected [x, y, width, height]");
+        sprite->setCapInsets({{(*insets)[0].get<double>(), (*insets)[1].get<double>()},
+                              {(*insets)[2].get<double>(), (*insets)[3].get<double>()}});
+    }
+    return sprite;
+}
+
+// background, frame, text, placeholder, font, fontSize, maxLength, password,
+// returnType ("done"); the common size is the box's
+std::shared_ptr<Node> makeEditBox(const UiProps& props)
+{
+    auto background = props.string("background");
+    auto box = ui::EditBox::create(
+        {}, background ? ui::Scale9Sprite::create(*background, props.boolean("frame").value_or(false)) : nullptr);
+    if (auto v = props.string("text")) box->setText(*v);
+    if (auto v = props.string("placeholder")) box->setPlaceHolder(*v);
+    const std::string font = props.string("font").value_or("");
+    const double fontSize = props.number("fontSize").value_or(TextMetrics::kDefaultFontSize);
+    box->setFont(font, fontSize);
+    box->setPlaceholderFont(font, fontSize);
+    if (auto v = props.integer("maxLength")) box->setMaxLength(*v);
+    if (props.boolean("password").value_or(false)) box->setInputFlag(ui::EditBox::InputFlag::PASSWORD);
+    if (auto v = props.string("returnType")) {
+        if (*v != "done") throw UiProps::Error("property 'returnType': expected \"done\"");
+        box->setReturnType(ui::EditBox::ReturnType::DONE);
+    }
+    applyWidget(*box, props);
+    return box;
+}
+
+// direction ("vertical", "horizontal", "both" or "none"), innerSize,
+// bounce, clipping, touchEnabled; the common size is the view's. Children
+// in the file stay fixed over the content, which code puts into the inner
+// container.
+std::shared_ptr<Node> makeScrollView(const UiProps& props)
+{
+    auto view = ui::ScrollView::create();
+    if (auto v = props.string("direction")) {
+        static const std::map<std::string, ui::ScrollDirection, std::less<>> directions{
+            {"vertical", ui::ScrollDirection::VERTICAL},
+            {"horizontal", ui::ScrollDirection::HORIZONTAL},
+            {"both", ui::ScrollDirection::BOTH},
+            {"none", ui::ScrollDirection::NONE}};
+        const auto found = directions.find(*v);
+        if (found == directions.end()) {
+            throw UiProps::Error("property 'direction': expected \"vertical\", \"horizontal\", \"both\" or \"none\"");
+        }
+        view->setDirection(found->second);
+    }
+    if (auto v = props.size("innerSize")) view->setInnerContainerSize(*v);
+    if (auto v = props.boolean("bounce")) view->setBounceEnabled(*v);
+    if (auto v = props.boolean("clipping")) view->setClippingEnabled(*v);
+    applyWidget(*view, props);
+    return view;
+}
+
+// text, placeholder, font, fontSize, color, maxLength (turns the limit on)
+std::shared_ptr<Node> makeTextField(const UiProps& props)
+{
+    auto field = ui::TextField::create();
+    if (auto v = props.string("font")) field->setFontName(*v);
+    if (auto v = props.number("fontSize")) field->setFontSize(*v);
+    if (auto v = props.color("color")) field->setTextColor({v->r, v->g, v->b, 255});
+    if (auto v = props.string("placeholder")) field->setPlaceHolder(*v);
+    if (auto v = props.integer("maxLength")) {
+        field->setMaxLengthEnabled(true);
+        field->setMaxLength(*v);
+    }
+    if (auto v = props.string("text")) field->setString(*v);
+    applyWidget(*field, props);
+    return field;
+}
+
 }  // namespace
 
 UiLoader::TypeTable UiLoader::builtinTypes()
@@ -133,11 +247,17 @@ UiLoader::TypeTable UiLoader::builtinTypes()
         {"Sprite", makeSprite},
         {"ImageView", makeImageView},
         {"Button", makeButton},
+        {"CheckBox", makeCheckBox},
+        {"LoadingBar", makeLoadingBar},
+        {"Scale9Sprite", makeScale9Sprite},
+        {"EditBox", makeEditBox},
         {"Text", makeText},
         {"TextBMFont", makeTextBMFont},
         {"Label", makeLabel},
         {"Layout", makeLayout},
         {"Panel", makeLayout},
+        {"ScrollView", makeScrollView},
+        {"TextField", makeTextField},
     };
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,10 @@ namespace host {
 
 using ReplyDispatcher = std::function<void(int command, const std::string& body, int errorCode, int length)>;
 using ConnectionBrokenDispatcher = std::function<void()>;
+// A record handed to a native class through the native bridge.
+using NativeRecord = std::map<std::string, Value>;
+// A function a native class may call back with a message.
+using NativeScriptHandler = std::function<void(const std::string& message)>;
 
 // The native host application, as the system sees it: one virtual function
 // per host function, named as the host names them. The embedder installs one
@@ -65,6 +70,8 @@ public:
     virtual void host_refresh_bondbtn_visible(int shown) = 0;
     virtual void host_call_setqiandaohongdian() = 0;
     virtual void host_call_runNextPopupLayer() = 0;
+    // Opens `url` in the system browser, outside the app.
+    virtual void host_open_url(const std::string& url) = 0;
     virtual void host_call_out_bank(int reason, std::int64_t amount) = 0;
     virtual void host_call_promotions_purchase(const std::string& label, double price, std::int64_t userId,
                                                const std::string& items, int kind, const std::string& extra) = 0;
@@ -89,6 +96,24 @@ public:
     virtual void report_script_exception(const std::string& message, const std::string& traceback) = 0;
     virtual void host_crash_log(const std::string& text) = 0;
     virtual void host_print_error_info(const std::string& text) = 0;
+    // The host's MyClass singleton's switchScene (see host/MyClass.h):
+    // leaves the update screen for the host's game scene.
+    virtual void switchScene() = 0;
+
+    // --- server connection, main scene, native bridge ---
+    virtual void host_connect(const std::string& address, int port) = 0;
+    virtual void host_close_connection() = 0;
+    // The host's own main scene: its MyPlayer singleton's getMainScene.
+    virtual std::shared_ptr<engine::Node> MyPlayer_getMainScene() = 0;
+    // True on iPhone and iPad, the only platforms with the native bridge.
+    virtual bool host_is_ios() = 0;
+    // Through the native bridge: the static method `method` of the native
+    // class `className`, with `record` as its argument when given.
+    virtual void host_call_native_static(const std::string& className, const std::string& method,
+                                         const std::optional<NativeRecord>& record) = 0;
+    // Through the native bridge: the class's static registerScriptHandler,
+    // given a record whose field scriptHandler is `handler`.
+    virtual void host_register_native_handler(const std::string& className, NativeScriptHandler handler) = 0;
 };
 
 // The installed host. Calling current() before setCurrent() is a

@@ -1,8 +1,10 @@
 #include "host/RecordingHost.h"
 
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/Scene.h"
 #include "host/CallLine.h"
 
 #include <filesystem>
@@ -284,6 +286,8 @@ void RecordingHost::host_call_setqiandaohongdian() { record("host_call_setqianda
 
 void RecordingHost::host_call_runNextPopupLayer() { record("host_call_runNextPopupLayer"); }
 
+void RecordingHost::host_open_url(const std::string& url) { record(CallLine("host_open_url").text(url).str()); }
+
 void RecordingHost::host_call_out_bank(int reason, std::int64_t amount)
 {
     record(CallLine("host_call_out_bank").integer(reason).integer(amount).str());
@@ -382,6 +386,8 @@ void RecordingHost::add_res_search_path(const std::string& folder)
 {
     record(CallLine("add_res_search_path").text(folder).str());
     resSearchPaths_.push_back(folder);
+    // As a phone's host does: a downloaded package's files come first.
+    engine::Director::get().fileUtils().addSearchPath(folder, true);
 }
 
 void RecordingHost::add_script_search_path(const std::string& folder)
@@ -400,6 +406,64 @@ void RecordingHost::host_crash_log(const std::string& text) { record(CallLine("h
 void RecordingHost::host_print_error_info(const std::string& text)
 {
     record(CallLine("host_print_error_info").text(text).str());
+}
+
+void RecordingHost::switchScene()
+{
+    record("switchScene");
+    ++switchSceneCount_;
+    // The host's game scene, when it has one, takes over from the update screen.
+    if (auto scene = std::dynamic_pointer_cast<engine::Scene>(mainScene_.lock())) {
+        engine::Director::get().replaceScene(scene);
+    }
+}
+
+// --- server connection, main scene, native bridge ---
+
+void RecordingHost::host_connect(const std::string& address, int port)
+{
+    record(CallLine("host_connect").text(address).integer(port).str());
+}
+
+void RecordingHost::host_close_connection() { record("host_close_connection"); }
+
+std::shared_ptr<engine::Node> RecordingHost::MyPlayer_getMainScene()
+{
+    record("MyPlayer_getMainScene");
+    if (auto scene = mainScene_.lock()) return scene;
+    return engine::Director::get().getRunningScene();
+}
+
+bool RecordingHost::host_is_ios()
+{
+    record("host_is_ios");
+    return ios_;
+}
+
+void RecordingHost::host_call_native_static(const std::string& className, const std::string& method,
+                                            const std::optional<NativeRecord>& nativeRecord)
+{
+    CallLine line("host_call_native_static");
+    line.text(className).text(method);
+    if (nativeRecord) {
+        for (const auto& [key, value] : *nativeRecord) {
+            const auto shown = value.isNumber() ? std::to_string(value.toInt()) : CallLine::quoted(value.toString());
+            line.raw(key + "=" + shown);
+        }
+    }
+    record(line.str());
+}
+
+void RecordingHost::host_register_native_handler(const std::string& className, NativeScriptHandler handler)
+{
+    record(CallLine("host_register_native_handler").text(className).str());
+    nativeHandlers_[className] = std::move(handler);
+}
+
+NativeScriptHandler RecordingHost::nativeHandler(const std::string& className) const
+{
+    auto found = nativeHandlers_.find(className);
+    return found == nativeHandlers_.end() ? NativeScriptHandler() : found->second;
 }
 
 }  // namespace host

@@ -71,6 +71,12 @@ public:
     void setFileReader(FileReader reader) { fileReader_ = std::move(reader); }
     // Folder in which createDownloadDir makes its folders; none made while empty.
     void setDownloadRoot(std::string folder);
+    // The scene MyPlayer_getMainScene gives (the running scene while unset),
+    // and the one switchScene runs.
+    void setMainScene(std::weak_ptr<engine::Node> scene) { mainScene_ = std::move(scene); }
+    void setIos(bool ios) { ios_ = ios; }
+    // The handler last handed to `className` through the native bridge.
+    NativeScriptHandler nativeHandler(const std::string& className) const;
 
     const std::set<int>& subscribedCommands() const { return subscribed_; }
     const std::vector<SentCommand>& loginCommands() const { return loginCommands_; }
@@ -84,6 +90,7 @@ public:
     int waitState() const { return waitState_; }
     const std::vector<std::string>& resSearchPaths() const { return resSearchPaths_; }
     const std::vector<std::string>& scriptSearchPaths() const { return scriptSearchPaths_; }
+    int switchSceneCount() const { return switchSceneCount_; }
 
     // --- Host ---
     void registerCMDHandler(int command) override;
@@ -115,6 +122,7 @@ public:
     void host_refresh_bondbtn_visible(int shown) override;
     void host_call_setqiandaohongdian() override;
     void host_call_runNextPopupLayer() override;
+    void host_open_url(const std::string& url) override;
     void host_call_out_bank(int reason, std::int64_t amount) override;
     void host_call_promotions_purchase(const std::string& label, double price, std::int64_t userId,
                                        const std::string& items, int kind, const std::string& extra) override;
@@ -135,6 +143,15 @@ public:
     void report_script_exception(const std::string& message, const std::string& traceback) override;
     void host_crash_log(const std::string& text) override;
     void host_print_error_info(const std::string& text) override;
+    void switchScene() override;
+
+    void host_connect(const std::string& address, int port) override;
+    void host_close_connection() override;
+    std::shared_ptr<engine::Node> MyPlayer_getMainScene() override;
+    bool host_is_ios() override;
+    void host_call_native_static(const std::string& className, const std::string& method,
+                                 const std::optional<NativeRecord>& record) override;
+    void host_register_native_handler(const std::string& className, NativeScriptHandler handler) override;
 
 protected:
     // Every call ends here with its line; the default keeps it in calls().
@@ -172,6 +189,11 @@ private:
     int waitState_ = 0;
     std::vector<std::string> resSearchPaths_;
     std::vector<std::string> scriptSearchPaths_;
+    int switchSceneCount_ = 0;
+
+    std::weak_ptr<engine::Node> mainScene_;
+    bool ios_ = false;
+    std::map<std::string, NativeScriptHandler> nativeHandlers_;
 };
 
 }  // namespace host

@@ -4,8 +4,45 @@
 // boundary: an error escaping from the system's code reaches the error hook
 // instead of the host.
 
+#include <memory>
 #include <string>
+
+namespace engine {
+class Node;
+}
 
 // --- command channel ---
 void funcReceiveCommandFromHost(int command, const std::string& body, int errorCode, int length);
 void funcConnectBroken();
+
+// --- error hook ---
+// Reports an error that escaped a call into the system: the framed banner,
+// the crash reporter and the host's crash log. Gives the message back.
+std::string script_error_hook(const std::string& message);
+
+// --- backpack ---
+// Opens the backpack on the running scene (tag 9420); it asks for the items at once.
+void runBackpackLayer();
+
+// --- daily rewards ---
+// The sign-in window, for the host to place; it asks for the record at once.
+std::shared_ptr<engine::Node> runEverydayRegisterLayer();
+// The lobby's online-reward icon, for the host to place; hidden until a
+// schedule arrives.
+std::shared_ptr<engine::Node> runOnlineRewardlogolLayer();
+// Opens the online-reward window on the running scene.
+void runOnlineRewardLayer();
+// The login-activity page showing `url`, for the host to place.
+std::shared_ptr<engine::Node> runLoginActiveLayer(const std::string& url);
+
+// --- player center ---
+// Opens the player center on the running scene.
+void runUserCenterLayer();
+// Opens the player center straight on its phone binding page.
+void runUserCenterLayerBindMobile();
+// The level and VIP tables, for the host to place; the argument is ignored.
+std::shared_ptr<engine::Node> runLevelAndVIPInfoLayer(const std::string& parameters);
+// Host hooks of the custom photo, acting only while a player center is open:
+// have the host fetch the player's own photo, and show the fetched one.
+void loadingiconpic();
+void refreshimage(const std::string& fileName, const std::string& url);

@@ -24,6 +24,20 @@ struct FieldNode {
     std::uint32_t size = 0;
     FieldKind kind = FieldKind::Null;
     bool isUnsigned = false;
+    // The key's length, so that a look-up passes over most members without
+    // reaching their names; kLongKey for longer names.
+    std::uint16_t keyLength = 0;
+
+    static constexpr std::uint16_t kLongKey = UINT16_MAX;
+    static std::uint16_t shortLength(std::size_t length)
+    {
+        return length < kLongKey ? static_cast<std::uint16_t>(length) : kLongKey;
+    }
+    void setKey(const std::string& name)
+    {
+        key = &name;
+        keyLength = shortLength(name.size());
+    }
 
     void setUnsigned(std::uint64_t value)
     {
@@ -35,6 +49,7 @@ struct FieldNode {
         }
     }
 };
+static_assert(sizeof(FieldNode) == 24, "a reply of a thousand items makes many thousand nodes");
 
 // The storage behind FieldTable views: a flat node vector (the root first)
 // and whatever the texts and keys point into.

@@ -9,8 +9,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 struct FieldDocument;
+struct FieldNode;
 
 enum class FieldKind : std::uint8_t { Null, Bool, Integer, Double, String, List, Table };
 
@@ -59,7 +61,7 @@ public:
     std::optional<std::string> optString() const;
     std::optional<bool> optBool() const;
 
-    std::int64_t asInt(std::int64_t fallback = 0) const { return optInt().value_or(fallback); }
+    std::int64_t asInt(std::int64_t fallback = 0) const;
     std::uint64_t asUInt(std::uint64_t fallback = 0) const { return optUInt().value_or(fallback); }
     double asDouble(double fallback = 0) const { return optDouble().value_or(fallback); }
     std::string asString(std::string_view fallback = "") const;
@@ -78,8 +80,13 @@ public:
     static FieldTable fromJson(const nlohmann::json& value);
 
 private:
+    // optInt without the std::optional, which costs a store-forwarding
+    // stall on the hottest read.
+    bool readInt(std::int64_t& value) const;
+
     std::shared_ptr<const FieldDocument> document_;
-    std::uint32_t node_ = 0;
+    // Into document_'s nodes, which never move; null when absent.
+    const FieldNode* node_ = nullptr;
 };
 
 class FieldTable::Iterator {
@@ -91,7 +98,10 @@ public:
     using reference = FieldTable;
 
     Iterator() = default;
-    Iterator(const FieldTable* container, std::uint32_t child) : container_(container), child_(child) {}
+    Iterator(std::shared_ptr<const FieldDocument> document, std::uint32_t child)
+        : document_(std::move(document)), child_(child)
+    {
+    }
 
     FieldTable operator*() const;
     Iterator& operator++()
@@ -108,6 +118,7 @@ public:
     bool operator==(const Iterator& other) const { return child_ == other.child_; }
 
 private:
-    const FieldTable* container_ = nullptr;
+    // Its own reference, so an iterator outlives the view it came from.
+    std::shared_ptr<const FieldDocument> document_;
     std::uint32_t child_ = 0;
 };

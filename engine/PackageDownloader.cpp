@@ -1,0 +1,294 @@
+#include "engine/PackageDownloader.h"
+
+#include "engine/Director.h"
+#include "engine/ErrorBoundary.h"
+#include "engine/Log.h"
+#include "engine/PackageInstaller.h"
+#include "engine/Url.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <mutex>
+#include <optional>
+
+namespace engine {
+namespace {
+
+constexpr long kDefaultConnectTimeoutMs = 10'000;
+// A package may be large, but a stalled transfer must still end.
+constexpr long kStallSeconds = 30;
+constexpr long kTotalTimeoutMs = 30L * 60 * 1000;
+
+struct EasyDeleter {
+    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+};
+struct MultiDeleter {
+    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+};
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+std::size_t writeToFile(char* data, std::size_t size, std::size_t count, void* file)
+{
+    return std::fwrite(data, size, count, static_cast<std::FILE*>(file)) * size;
+}
+
+// The address without its query, which is nobody's business in a log.
+std::string shownAddress(const std::string& url) { return url.substr(0, url.find('?')); }
+
+}  // namespace
+
+std::string_view toString(PackageDownloadError error)
+{
+    switch (error) {
+    case PackageDownloadError::Network: return "network";
+    case PackageDownloadError::BadAddress: return "bad address";
+    case PackageDownloadError::CreateFile: return "create file";
+    case PackageDownloadError::Uncompress: return "uncompress";
+    }
+    return "unknown";
+}
+
+struct PackageDownloader::Impl : std::enable_shared_from_this<Impl> {
+    std::string url;
+    std::string storage;
+    std::string archivePath;
+    long connectTimeoutMs = kDefaultConnectTimeoutMs;
+    ErrorCallback onError;
+    ProgressCallback onProgress;
+    SuccessCallback onSuccess;
+
+    // True from start() until the last callback is due; cleared by the
+    // owner's destructor, after which no callback is made.
+    bool running = false;
+    std::optional<PackageDownloadError> refused;
+    int reported = -1;
+    std::unique_ptr<CURLM, MultiDeleter> multi;
+    std::unique_ptr<CURL, EasyDeleter> easy;
+    std::unique_ptr<std::FILE, FileCloser> file;
+    char errorText[CURL_ERROR_SIZE] = {};
+    TimerId timer = 0;
+
+    void start()
+    {
+        if (running) {
+            logLine("package: a download is already running");
+            return;
+        }
+        running = true;
+        reported = -1;
+        refused = open();
+        schedulePolling();
+    }
+
+    // Everything a transfer needs; the reason when it cannot start.
+    std::optional<PackageDownloadError> open()
+    {
+        const auto parsed = Url::parse(url);
+        if (!parsed || !parsed->isHttp() || parsed->host.empty()) {
+            logLine("package: not an http address: " + shownAddress(url));
+            return PackageDownloadError::BadAddress;
+        }
+        PackageInstaller(storage).recover();
+        file.reset(std::fopen(archivePath.c_str(), "wb"));
+        if (!file) {
+            logLine("package: cannot write " + archivePath);
+            return PackageDownloadError::CreateFile;
+        }
+        static std::once_flag once;
+        std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+        multi.reset(curl_multi_init());
+        easy.reset(curl_easy_init());
+        if (!multi || !easy) return PackageDownloadError::Network;
+        CURL* handle = easy.get();
+        errorText[0] = '\0';
+        curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
+        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+        // A redirect could lead anywhere; the address was checked as given.
+        curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
+        curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs);
+        curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, kTotalTimeoutMs);
+        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+        curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
+        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, writeToFile);
+        curl_easy_setopt(handle, CURLOPT_WRITEDATA, file.get());
+        if (curl_multi_add_handle(multi.get(), handle) != CURLM_OK) {
+            easy.reset();
+            return PackageDownloadError::Network;
+        }
+        return std::nullopt;
+    }
+
+    void schedulePolling()
+    {
+        auto& scheduler = Director::get().scheduler();
+        auto id = std::make_shared<TimerId>(0);
+        *id = scheduler.schedule(
+            [weak = weak_from_this(), id](double) {
+                if (auto self = weak.lock()) {
+                    self->poll();
+                } else {
+                    Director::get().scheduler().unschedule(*id);
+                }
+            },
+            0);
+        timer = *id;
+    }
+
+    // From the director's step only.
+    void poll()
+    {
+        auto keepAlive = shared_from_this();
+        if (!running) return;
+        if (refused) {
+            const auto error = *refused;
+            refused.reset();
+            fail(error);
+            return;
+        }
+        if (!report(0)) return;
+        int active = 0;
+        curl_multi_perform(multi.get(), &active);
+        if (!reportReceived()) return;
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi.get(), &queued)) {
+            if (message->msg == CURLMSG_DONE) {
+                complete(message->data.result);
+                return;
+            }
+        }
+    }
+
+    // Hands on `percent` when it is new; false once the owner let go.
+    bool report(int percent)
+    {
+        if (percent > reported) {
+            reported = percent;
+            if (onProgress) runGuarded([&] { onProgress(percent); });
+        }
+        return running;
+    }
+
+    bool reportReceived()
+    {
+        curl_off_t received = 0;
+        curl_off_t expected = -1;
+        curl_easy_getinfo(easy.get(), CURLINFO_SIZE_DOWNLOAD_T, &received);
+        curl_easy_getinfo(easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+        if (expected <= 0) return running;
+        const auto percent = std::clamp<curl_off_t>(received * 100 / expected, 0, 100);
+        return report(static_cast<int>(percent));
+    }
+
+    void complete(CURLcode result)
+    {
+        long status = 0;
+        curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        const bool written = file && std::fflush(file.get()) == 0;
+        closeTransfer();
+        if (result == CURLE_WRITE_ERROR || (result == CURLE_OK && !written)) {
+            logLine("package: cannot write " + archivePath);
+            fail(PackageDownloadError::CreateFile);
+            return;
+        }
+        if (result != CURLE_OK) {
+            logLine("package: download of " + shownAddress(url) + " failed: " +
+                    (errorText[0] ? errorText : curl_easy_strerror(result)));
+            fail(PackageDownloadError::Network);
+            return;
+        }
+        if (status != 200) {
+            logLine("package: " + shownAddress(url) + " answered " + std::to_string(status));
+            fail(PackageDownloadError::Network);
+            return;
+        }
+        if (!report(100)) return removeArchive();
+        const auto failure = PackageInstaller(storage).install(archivePath);
+        removeArchive();
+        if (failure) {
+            fail(*failure == PackageInstaller::Failure::Unpack ? PackageDownloadError::Uncompress
+                                                               : PackageDownloadError::CreateFile);
+            return;
+        }
+        if (!running) return;
+        running = false;
+        if (onSuccess) runGuarded([&] { onSuccess(); });
+    }
+
+    void fail(PackageDownloadError error)
+    {
+        closeTransfer();
+        removeArchive();
+        if (!running) return;
+        running = false;
+        if (onError) runGuarded([&] { onError(error); });
+    }
+
+    // Lets go of curl, the file and the polling; the callbacks stay due.
+    void closeTransfer()
+    {
+        if (easy && multi) curl_multi_remove_handle(multi.get(), easy.get());
+        easy.reset();
+        multi.reset();
+        file.reset();
+        if (timer != 0) {
+            Director::get().scheduler().unschedule(timer);
+            timer = 0;
+        }
+    }
+
+    void removeArchive() const { std::remove(archivePath.c_str()); }
+
+    // The owner is gone: no more callbacks. The polling timer finds the
+    // state gone and takes itself away.
+    void abandon()
+    {
+        running = false;
+        if (easy && multi) curl_multi_remove_handle(multi.get(), easy.get());
+        easy.reset();
+        multi.reset();
+        file.reset();
+        timer = 0;
+        removeArchive();
+    }
+};
+
+PackageDownloader::PackageDownloader(std::string packageUrl, std::string storageFolder)
+    : impl_(std::make_shared<Impl>())
+{
+    impl_->url = std::move(packageUrl);
+    impl_->storage = std::move(storageFolder);
+    impl_->archivePath = impl_->storage + ".download";
+}
+
+PackageDownloader::~PackageDownloader() { impl_->abandon(); }
+
+void PackageDownloader::setPackageUrl(std::string packageUrl) { impl_->url = std::move(packageUrl); }
+
+void PackageDownloader::setConnectionTimeout(double seconds)
+{
+    if (!std::isfinite(seconds) || seconds <= 0) {
+        logLine("package: connection time-out of " + std::to_string(seconds) + " s is not a positive time");
+        return;
+    }
+    impl_->connectTimeoutMs = static_cast<long>(std::ceil(std::min(seconds, 3600.0) * 1000));
+}
+
+void PackageDownloader::setErrorCallback(ErrorCallback callback) { impl_->onError = std::move(callback); }
+
+void PackageDownloader::setProgressCallback(ProgressCallback callback) { impl_->onProgress = std::move(callback); }
+
+void PackageDownloader::setSuccessCallback(SuccessCallback callback) { impl_->onSuccess = std::move(callback); }
+
+void PackageDownloader::start() { impl_->start(); }
+
+bool PackageDownloader::isDownloading() const { return impl_->running; }
+
+}  // namespace engine

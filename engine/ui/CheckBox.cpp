@@ -1,0 +1,58 @@
+#include "engine/ui/CheckBox.h"
+
+#include "engine/Sprite.h"
+#include "engine/TouchListener.h"
+
+namespace engine::ui {
+
+std::shared_ptr<CheckBox> CheckBox::create() { return make<CheckBox>(); }
+
+std::shared_ptr<CheckBox> CheckBox::create(std::string_view background, std::string_view cross, bool fromFrames)
+{
+    auto box = make<CheckBox>();
+    box->loadTextures(background, "", cross, fromFrames);
+    return box;
+}
+
+CheckBox::CheckBox() { setTouchEnabled(true); }
+
+NodeDisplay CheckBox::display() const
+{
+    NodeDisplay shown;
+    if (selected_ && !cross_.empty()) {
+        shown.image = cross_;
+    } else if (isHighlighted() && !backgroundSelected_.empty()) {
+        shown.image = backgroundSelected_;
+    } else {
+        shown.image = background_;
+    }
+    return shown;
+}
+
+void CheckBox::loadTextures(std::string_view background, std::string_view backgroundSelected, std::string_view cross,
+                            bool fromFrames)
+{
+    background_ = background;
+    backgroundSelected_ = backgroundSelected;
+    cross_ = cross;
+    fromFrames_ = fromFrames;
+    // Looked up now so that a missing image is logged when it is named.
+    Sprite::imageSize(backgroundSelected_);
+    Sprite::imageSize(cross_);
+    setContentSizeFromContent(Sprite::imageSize(background_).value_or(Size{}));
+}
+
+void CheckBox::onTouchEnded(const Touch& touch)
+{
+    const bool inside = isEnabled() && hitTest(touch.location);
+    const auto self = shared_from_this();
+    Widget::onTouchEnded(touch);
+    // The touch or click handler may have closed the box's screen.
+    if (!inside || isCleanedUp()) return;
+    selected_ = !selected_;
+    if (!eventCallback_) return;
+    auto callback = eventCallback_;  // the handler may replace itself
+    callback(self, selected_ ? EventType::SELECTED : EventType::UNSELECTED);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,188 @@
+#include "sim/ScenarioRunner.h"
+
+#include "engine/FileUtils.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "engine/ui/KeyboardInput.h"
+#include "host/CallLine.h"
+#include "sim/EntryTable.h"
+#include "sim/NodeFinder.h"
+#include "sim/ScenarioError.h"
+#include "sim/ScenarioParser.h"
+#include "sim/Session.h"
+#include "sim/SimHost.h"
+#include "sim/SvgSnapshot.h"
+#include "sim/TreePrinter.h"
+
+#include <cmath>
+#include <system_error>
+
+namespace {
+
+std::string describe(const engine::Node& node)
+{
+    std::string text(node.typeName());
+    if (!node.getName().empty()) text += " " + host::CallLine::quoted(node.getName());
+    return text;
+}
+
+std::string point(engine::Vec2 p) { return std::to_string(std::lround(p.x)) + "," + std::to_string(std::lround(p.y)); }
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(Session& session, const EntryTable& entries, Folders folders)
+    : session_(session),
+      entries_(entries),
+      folders_(std::move(folders)),
+      finger_([&session] { session.step(); })
+{
+}
+
+ScenarioRunner::Outcome ScenarioRunner::run(const ScenarioCommand& command)
+{
+    switch (command.verb) {
+    case Verb::Call: call(command); break;
+    case Verb::Reply: reply(command, false); break;
+    case Verb::Serve: reply(command, true); break;
+    case Verb::ReplyRaw: replyRaw(command); break;
+    case Verb::Request:
+        session_.messages().require(command.text(1));
+        session_.host().showBodiesAs(static_cast<int>(command.integer(0)), command.text(1));
+        break;
+    case Verb::Web: web(command); break;
+    case Verb::Field: session_.host().setPlayerField(static_cast<int>(command.integer(0)), command.value(1)); break;
+    case Verb::Item:
+        session_.host().setItemAttribute(static_cast<int>(command.integer(1)), command.integer(0), command.value(2));
+        break;
+    case Verb::Broken: broken(); break;
+    case Verb::Tick: tick(command); break;
+    case Verb::Tap: {
+        auto target = node(command.text(0));
+        session_.transcript().note("sim: tapping " + describe(*target) + " at " + point(Finger::centreOf(*target)));
+        finger_.tap(*target);
+        break;
+    }
+    case Verb::Drag: {
+        auto target = node(command.text(0));
+        session_.transcript().note("sim: dragging " + describe(*target) + " from " + point(Finger::centreOf(*target)));
+        finger_.drag(*target, command.number(1), command.number(2));
+        break;
+    }
+    case Verb::Type: type(command); break;
+    case Verb::Tree: tree(command); break;
+    case Verb::Snapshot: snapshot(command); break;
+    case Verb::Expect: expect(command); return Outcome::Continue;
+    case Verb::Quit: return Outcome::Quit;
+    }
+    session_.step();
+    return Outcome::Continue;
+}
+
+void ScenarioRunner::call(const ScenarioCommand& command)
+{
+    const auto& name = command.text(0);
+    const auto* entry = entries_.find(name);
+    if (!entry) throw ScenarioError("unknown entry \"" + name + "\"");
+    std::vector<Argument> args(command.args.begin() + 1, command.args.end());
+    auto placed = entry->invoke(args);
+    if (!placed) return;
+    // The host places a screen that an entry gives back.
+    if (auto scene = session_.runningScene()) {
+        scene->addChild(placed);
+        session_.transcript().note("sim: placed " + describe(*placed) + " from " + name + " in the running scene");
+    }
+}
+
+void ScenarioRunner::reply(const ScenarioCommand& command, bool serve)
+{
+    const auto& message = command.text(1);
+    LoginServer::Reply answer{static_cast<int>(command.integer(0)), session_.messages().encode(message, command.json),
+                              MessageCatalog::show(command.json)};
+    if (serve) {
+        session_.loginServer().serve(std::move(answer));
+    } else {
+        session_.loginServer().queue(std::move(answer));
+    }
+}
+
+void ScenarioRunner::replyRaw(const ScenarioCommand& command)
+{
+    auto bytes = ScenarioParser::hexBytes(command.text(1)).value_or("");
+    session_.loginServer().queue({static_cast<int>(command.integer(0)), bytes, host::CallLine::hex(bytes)});
+}
+
+void ScenarioRunner::web(const ScenarioCommand& command)
+{
+    const auto& path = command.text(0);
+    if (!path.starts_with('/')) throw ScenarioError("web: PATH must start with /, not \"" + path + "\"");
+    auto status = static_cast<int>(command.integer(1));
+    if (status < 100 || status > 599) throw ScenarioError("web: STATUS must be from 100 to 599");
+    std::string body = command.rest;
+    if (body.starts_with('@')) {
+        auto file = folders_.input / body.substr(1);
+        auto contents = engine::FileUtils::readFile(file.string());
+        if (!contents) throw ScenarioError("web: cannot read " + file.string());
+        body = std::move(*contents);
+    }
+    session_.webServer().setAnswer(path, status, std::move(body));
+}
+
+void ScenarioRunner::broken()
+{
+    if (!session_.host().breakConnection()) {
+        session_.transcript().note("sim: no connection-loss dispatcher is registered; nothing to tell");
+    }
+}
+
+void ScenarioRunner::tick(const ScenarioCommand& command)
+{
+    auto seconds = command.number(0);
+    if (seconds < 0 || seconds > Session::kLongestAdvance) {
+        throw ScenarioError("tick: SECONDS must be from 0 to " +
+                            std::to_string(static_cast<int>(Session::kLongestAdvance)));
+    }
+    session_.advance(seconds);
+}
+
+void ScenarioRunner::type(const ScenarioCommand& command)
+{
+    auto target = node(command.text(0));
+    auto* input = dynamic_cast<engine::ui::KeyboardInput*>(target.get());
+    if (!input) throw ScenarioError("type: " + describe(*target) + " takes no typing");
+    input->typeText(command.text(1));
+}
+
+void ScenarioRunner::tree(const ScenarioCommand& command)
+{
+    auto root = command.has(0) ? node(command.text(0)) : session_.runningScene();
+    if (!root) throw ScenarioError("tree: no scene is running");
+    for (const auto& line : TreePrinter::lines(*root)) session_.transcript().print(line);
+}
+
+void ScenarioRunner::snapshot(const ScenarioCommand& command)
+{
+    auto scene = session_.runningScene();
+    if (!scene) throw ScenarioError("snapshot: no scene is running");
+    auto file = folders_.output / command.text(0);
+    std::error_code error;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
+    if (!engine::FileUtils::writeFileAtomically(SvgSnapshot::render(*scene), file.string())) {
+        throw ScenarioError("snapshot: cannot write " + file.string());
+    }
+    session_.transcript().note("sim: snapshot written to " + file.string());
+}
+
+void ScenarioRunner::expect(const ScenarioCommand& command)
+{
+    auto printed = session_.transcript().takeChecked();
+    if (printed.find(command.rest) == std::string::npos) {
+        throw ScenarioError("expected \"" + command.rest + "\" in what was printed since the previous expect");
+    }
+}
+
+std::shared_ptr<engine::Node> ScenarioRunner::node(const std::string& nameOrType) const
+{
+    auto found = NodeFinder::find(session_.runningScene(), nameOrType);
+    if (!found) throw ScenarioError("no visible node named or typed \"" + nameOrType + "\" on screen");
+    return found;
+}

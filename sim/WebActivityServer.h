@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The local web activity server: real HTTP on 127.0.0.1 on a free port,
+// serving from its own thread. Each path answers what setAnswer gave it;
+// any other gets 404 with an empty body. Every GET is reported to the
+// request log as `web: GET TARGET`, from the server's thread, before it is
+// answered.
+class WebActivityServer {
+public:
+    using RequestLog = std::function<void(std::string line)>;
+    using Headers = std::vector<std::pair<std::string, std::string>>;
+
+    // Throws std::runtime_error when no port can be had.
+    explicit WebActivityServer(RequestLog log);
+    ~WebActivityServer();
+    WebActivityServer(const WebActivityServer&) = delete;
+    WebActivityServer& operator=(const WebActivityServer&) = delete;
+
+    int port() const;
+    // http://127.0.0.1:PORT, without a trailing slash.
+    std::string baseUrl() const;
+
+    // `path` without the query, e.g. "/www/index.php/Web/Actinfo/getActList".
+    void setAnswer(std::string path, int status, std::string body);
+    // The same with headers of its own and a body of another type (the
+    // simulated update server's answers).
+    void setAnswer(std::string path, int status, std::string body, Headers headers, std::string contentType);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};

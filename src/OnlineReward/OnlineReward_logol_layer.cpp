@@ -1,0 +1,179 @@
+#include "src/OnlineReward/OnlineReward_logol_layer.h"
+
+#include "engine/Animate.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "host/Host.h"
+#include "src/OnlineReward/OnlineRewardState.h"
+#include "src/OnlineReward/OnlineReward_layer.h"
+#include "src/OnlineReward/TimeLeft.h"
+#include "src/hostbind/HostBind.h"
+#include "src/net/DecodeReply.h"
+#include "src/util/LayerEffects.h"
+#include "src/util/ProtobufHelper.h"
+
+#include <vector>
+
+namespace {
+
+constexpr int kWindowZ = 200;
+constexpr double kLabelScale = 0.8;
+constexpr const char* kButtonImage = "OLR_Btn_get_n.png";
+
+// The icon whose timer counts the shared seconds; at most one.
+std::weak_ptr<OnlineReward_logol_layer>& currentIcon()
+{
+    static std::weak_ptr<OnlineReward_logol_layer> icon;
+    return icon;
+}
+
+std::shared_ptr<engine::Animation> claimableAnimation()
+{
+    std::vector<std::string> frames;
+    for (int i = 0; i < 20; ++i) frames.push_back("zaixianlingjiang_" + std::to_string(i) + ".png");
+    auto animation = engine::Animation::createWithSpriteFrameNames(frames, 0.07);
+    animation->setRestoreOriginalFrame(true);
+    return animation;
+}
+
+}  // namespace
+
+std::shared_ptr<OnlineReward_logol_layer> OnlineReward_logol_layer::create_layer()
+{
+    auto& frames = engine::Director::get().spriteFrames();
+    frames.addSpriteFramesWithFile("src/OnlineReward/res/OnLineReward.plist");
+    frames.addSpriteFramesWithFile("res/texiaopl/zaixianlingjiangpls.plist");
+
+    auto icon = construct<OnlineReward_logol_layer>();
+    setOpenLayerAnimation(icon);
+    ProtobufHelper::funcRegisterPBFile(kScheduleDescriptor);
+    host::current().registerCMDHandler(ONLINE_REWARD_RESP);
+    icon->funcRegist2CommandHandler();
+    icon->build();
+    return icon;
+}
+
+void OnlineReward_logol_layer::build()
+{
+    const engine::Vec2 centre{gWinSize.width / 2, gWinSize.height / 2};
+    const std::weak_ptr<OnlineReward_logol_layer> weak = std::static_pointer_cast<OnlineReward_logol_layer>(shared_from_this());
+
+    button = engine::ui::Button::create(kButtonImage, "OLR_Btn_get_s.png", "", true);
+    button->setName("onlineRewardBtn");
+    button->setPosition(centre);
+    button->addTouchEventListener([weak](const std::shared_ptr<engine::Node>&, engine::ui::TouchEventType type) {
+        if (type != engine::ui::TouchEventType::ENDED) return;
+        if (auto self = weak.lock()) self->onButtonTapped();
+    });
+    addChild(button, 2);
+
+    claimableLook = engine::ui::ImageView::create(kButtonImage, true);
+    claimableLook->setName("onlineRewardReady");
+    claimableLook->setPosition(centre);
+    auto sparkle = engine::Sprite::createWithSpriteFrameName("zaixianlingjiang_0.png");
+    const auto lookSize = claimableLook->getContentSize();
+    sparkle->setPosition(lookSize.width / 2, lookSize.height / 2);
+    sparkle->runAction(engine::RepeatForever::create(engine::Animate::create(claimableAnimation())));
+    claimableLook->addChild(sparkle);
+    addChild(claimableLook, -1);
+
+    // A second icon takes over: the first one's timer stops.
+    if (auto previous = currentIcon().lock(); previous && previous.get() != this) {
+        previous->stopTimer();
+        previous->setVisible(false);
+    }
+    currentIcon() = weak;
+    countdown();
+
+    countdownLabel = engine::Label::createWithTTF("", "fonts/fangzheng.ttf", 16);
+    countdownLabel->setName("onlineRewardTime");
+    countdownLabel->setAnchorPoint({0.5, 0.5});
+    countdownLabel->setPosition(centre.x, centre.y - 30);
+    countdownLabel->setScale(kLabelScale);
+    addChild(countdownLabel, 300);
+
+    button->setVisible(false);
+    countdownLabel->setVisible(false);
+    claimableLook->setVisible(false);
+}
+
+bool OnlineReward_logol_layer::funcReceiveServerCommand(int command, const std::string& body, int)
+{
+    if (command != ONLINE_REWARD_RESP) return false;
+    if (auto reply = decodeReply(command, "GameServerOnlieRewardResp.GameServerOnlieRewardResp", body)) {
+        onlineRewardState().applySchedule(*reply);
+    }
+    return true;
+}
+
+int OnlineReward_logol_layer::funGetNextStep() const { return onlineRewardState().funGetNextStep(); }
+
+void OnlineReward_logol_layer::countdown()
+{
+    stopTimer();
+    const std::weak_ptr<OnlineReward_logol_layer> weak = std::static_pointer_cast<OnlineReward_logol_layer>(shared_from_this());
+    timer_ = schedule(
+        [weak](double) {
+            if (auto self = weak.lock()) self->tick();
+        },
+        1.0);
+}
+
+void OnlineReward_logol_layer::stopTimer()
+{
+    if (timer_ != 0) unschedule(timer_);
+    timer_ = 0;
+}
+
+std::string OnlineReward_logol_layer::countdownText(std::int64_t seconds)
+{
+    const auto left = TimeLeft::of(seconds);
+    const std::string hours = left.hours > 0 ? std::to_string(left.hours) + ":" : "";
+    return "剩 " + hours + twoDigits(left.minutes) + ":" + twoDigits(left.seconds);
+}
+
+void OnlineReward_logol_layer::tick()
+{
+    if (!button || !claimableLook) return;
+    auto& state = onlineRewardState();
+    if (state.g_iShow_Time > 0) {
+        --state.g_iShow_Time;
+        countdownLabel->setString(countdownText(state.g_iShow_Time));
+    } else {
+        countdownLabel->setString("可领取");
+    }
+    countdownLabel->setScale(kLabelScale);
+
+    const bool counting = state.g_iShow_Time > 0;
+    const bool claimable = !counting && funGetNextStep() != -1;
+    button->setVisible(counting || claimable);
+    button->setOpacity(counting ? 255 : 0);
+    claimableLook->setVisible(claimable);
+    claimableLook->setOpacity(claimable ? 255 : 0);
+    countdownLabel->setVisible(counting || claimable);
+}
+
+void OnlineReward_logol_layer::onButtonTapped()
+{
+    HostBind().track_event("GAME_ONLINE_REWARD");
+    auto window = OnlineReward_layer::create_layer();
+    if (auto scene = engine::Director::get().getRunningScene()) scene->addChild(window, kWindowZ);
+}
+
+void OnlineReward_logol_layer::onExit()
+{
+    stopTimer();
+    // Only the icon that counts owns the shared state; a superseded one
+    // leaving must not wipe the schedule its successor shows.
+    if (currentIcon().lock().get() == this) {
+        onlineRewardState().clearOnIconExit();
+        currentIcon().reset();
+    }
+    button.reset();
+    claimableLook.reset();
+}

@@ -1,0 +1,414 @@
+#include "src/backpack/BackpackListLayer.h"
+
+#include "engine/Action.h"
+#include "engine/ClippingNode.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/TouchListener.h"
+#include "engine/UiLoader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "host/Host.h"
+#include "src/backpack/BackpackHostData.h"
+#include "src/backpack/BackpackItemCell.h"
+#include "src/backpack/BackpackLayer.h"
+#include "src/backpack/BackpackNotice.h"
+#include "src/hostbind/HostBind.h"
+#include "src/util/FieldTable.h"
+
+#include <algorithm>
+
+namespace {
+
+using namespace BackpackHost;
+
+constexpr const char* kLayoutFile = "src/backpack/beibao/backpackLayer.csb";
+constexpr const char* kCellImage = "common/common_boardicon.png";
+constexpr const char* kMarkRing = "backpack/beibao/guangquan.png";
+constexpr const char* kMarkStencil = "backpack/beibao/bg.png";
+constexpr double kMarkAlphaThreshold = 0.05;
+constexpr double kMarkTurnSeconds = 0.6;
+constexpr double kMarkTurnDegrees = 180;
+constexpr int kRechargeGoldPage = 1;
+constexpr int kRechargeDiamondPage = 2;
+// Totals longer than this many characters are drawn smaller.
+constexpr std::size_t kFullSizeDigits = 5;
+constexpr double kSmallestTotalScale = 0.1;
+
+std::string kindText(int type)
+{
+    switch (type) {
+    case 0: return "道具";
+    case 1: return "材料";
+    case 2: return "其他";
+    default: return "";
+    }
+}
+
+std::string levelText(const PropRecord& record)
+{
+    if (record.itemlevel != 1) return std::to_string(record.itemlevel) + "级";
+    const std::int64_t vip = itemNumber(ItemAttr::USE_VIP, record.id);
+    return vip == 0 ? "无限制" : "贵族" + std::to_string(vip) + "级";
+}
+
+std::string priceText(std::int64_t currency, std::int64_t price)
+{
+    if (currency == 0) return "不可购买";
+    return std::to_string(price) + (currency == ItemAttr::CURRENCY_GOLD ? "金币" : "钻石");
+}
+
+void setText(const std::shared_ptr<engine::Node>& panel, std::string_view name, std::string text)
+{
+    if (auto label = panel->getChildByName<engine::ui::Text>(name)) label->setString(std::move(text));
+}
+
+}  // namespace
+
+std::shared_ptr<BackpackListLayer> BackpackListLayer::create(int idx, const std::shared_ptr<BackpackLayer>& screen)
+{
+    auto page = construct<BackpackListLayer>();
+    page->m_idx = idx;
+    page->m_parentNode = screen;
+    page->init();
+    return page;
+}
+
+void BackpackListLayer::init() { buildHeader(); }
+
+void BackpackListLayer::buildHeader()
+{
+    layer_backpacklayer = engine::UiLoader::createNode(kLayoutFile);
+    if (!layer_backpacklayer) {
+        engine::logLine("backpack: page " + std::to_string(m_idx) + " has no layout; it stays empty");
+        return;
+    }
+    layer_backpacklayer->setPosition(gWinSize.width / 2, gWinSize.height / 2);
+    addChild(layer_backpacklayer, kUiZOrder, kUiTag);
+
+    if (auto view = layer_backpacklayer->findChildByName<engine::ui::ScrollView>("ScrollView_1")) view->setVisible(false);
+
+    const std::weak_ptr<BackpackListLayer> weak = std::static_pointer_cast<BackpackListLayer>(shared_from_this());
+    if (auto close = layer_backpacklayer->findChildByName<engine::ui::Button>("Button_1")) {
+        close->addClickEventListener([weak](const std::shared_ptr<engine::Node>&) {
+            auto self = weak.lock();
+            if (!self) return;
+            playSound(Sound::CLICK);
+            // Wherever the screen was added: the running scene or another screen.
+            if (auto screen = self->m_parentNode.lock()) screen->removeFromParent();
+        });
+    }
+    for (const auto& [name, page] : {std::pair{"Button_2", kRechargeGoldPage}, std::pair{"Button_3", kRechargeDiamondPage}}) {
+        if (auto button = layer_backpacklayer->findChildByName<engine::ui::Button>(name)) {
+            button->addClickEventListener([page = page](const std::shared_ptr<engine::Node>&) {
+                host::current().host_call_open_chongzhi_layer(page);
+            });
+        }
+    }
+
+    showGold(playerNumber(PlayerSlot::GOLD));
+    showDiamonds(playerNumber(PlayerSlot::DIAMONDS));
+}
+
+std::shared_ptr<engine::ui::Text> BackpackListLayer::headerLabel(std::string_view name) const
+{
+    return layer_backpacklayer ? layer_backpacklayer->findChildByName<engine::ui::Text>(name) : nullptr;
+}
+
+void BackpackListLayer::showGold(std::int64_t total) const
+{
+    if (auto label = headerLabel("goldFnt")) showTotal(*label, total);
+}
+
+void BackpackListLayer::showDiamonds(std::int64_t total) const
+{
+    if (auto label = headerLabel("dimondFnt")) showTotal(*label, total);
+}
+
+void BackpackListLayer::showTotal(engine::ui::Text& label, std::int64_t total)
+{
+    const std::string text = std::to_string(total);
+    label.setString(text);
+    const double extra = static_cast<double>(text.size() > kFullSizeDigits ? text.size() - kFullSizeDigits : 0);
+    label.setScale(std::max(kSmallestTotalScale, 1 - extra / 10));
+}
+
+void BackpackListLayer::writeTotals(const FieldTable& resp) const
+{
+    const std::int64_t gold = resp["score"].asInt();
+    const std::int64_t diamonds = resp["prize"].asInt();
+    if (gold > 0) {
+        setPlayerNumber(PlayerSlot::GOLD, gold);
+        showGold(gold);
+    }
+    if (diamonds > 0) {
+        setPlayerNumber(PlayerSlot::DIAMONDS, diamonds);
+        showDiamonds(diamonds);
+    }
+}
+
+void BackpackListLayer::setData(std::shared_ptr<PropCellList> data)
+{
+    m_tbData = std::move(data);
+    createScrollView();
+}
+
+void BackpackListLayer::createScrollView()
+{
+    if (!layer_backpacklayer) return;
+    m_scrollView = layer_backpacklayer->findChildByName<engine::ui::ScrollView>("ScrollView_1");
+    if (!m_scrollView) {
+        engine::logLine("backpack: " + std::string(kLayoutFile) + " has no ScrollView_1; no grid");
+        return;
+    }
+    m_btnSize = engine::Sprite::imageSize(kCellImage).value_or(engine::Size{});
+    m_innerHeight = m_btnSize.height * kRows;
+    m_scrollView->setVisible(true);
+    m_scrollView->setInnerContainerSize(
+        {(m_btnSize.width + kCellGap) * kColumns, (m_btnSize.height + kCellGap) * kRows + kCellGap});
+    const std::weak_ptr<BackpackListLayer> weak = std::static_pointer_cast<BackpackListLayer>(shared_from_this());
+    m_scrollView->addEventListener([weak](const std::shared_ptr<engine::Node>&, engine::ui::ScrollViewEventType) {
+        if (auto self = weak.lock()) self->m_isScroll = true;
+    });
+    buildGrid();
+}
+
+void BackpackListLayer::buildGrid()
+{
+    for (int row = 1; row <= kRows; ++row) createOneRow(row);
+    if (m_tbListenerLayer.empty()) return;
+    m_curSelLayer = m_tbListenerLayer.front();
+    m_curSelLayer->onpress(true);
+    addTips(m_curSelLayer->data);
+}
+
+void BackpackListLayer::createOneRow(int row)
+{
+    ++m_index;
+    const double w = m_btnSize.width;
+    const double h = m_btnSize.height;
+    const double bottom = 6.5 * h - 31 - (row - 1) * (h + kCellGap);
+    const auto& inner = m_scrollView->getInnerContainer();
+    for (int column = 1; column <= kColumns; ++column) {
+        const auto k = static_cast<std::size_t>((row - 1) * kColumns + column);
+        const engine::Vec2 corner{12 + (column - 1) * (w + kCellGap), bottom};
+        if (k > m_tbData->size()) {
+            auto empty = engine::Sprite::createWithSpriteFrameName(kCellImage);
+            empty->setAnchorPoint({0, 0});
+            empty->setPosition(corner);
+            inner->addChild(empty);
+            continue;
+        }
+        auto cell = BackpackItemCell::create((*m_tbData)[k - 1], kCellImage, PROP_ICON_PATH);
+        cell->setName("cell_" + std::to_string(k));
+        cell->setPosition(corner);
+        inner->addChild(cell);
+        listenTo(cell);
+        m_tbListenerLayer.push_back(cell);
+    }
+}
+
+void BackpackListLayer::listenTo(const std::shared_ptr<BackpackItemCell>& cell)
+{
+    if (cell->listener) return;
+    const std::weak_ptr<BackpackListLayer> weakPage = std::static_pointer_cast<BackpackListLayer>(shared_from_this());
+    const std::weak_ptr<BackpackItemCell> weakCell = cell;
+    auto listener = engine::TouchListener::create();
+    // Not swallowed: the grid scrolls under the finger.
+    listener->swallowTouches = false;
+    listener->onTouchBegan = [weakPage, weakCell](const engine::Touch& touch) {
+        auto page = weakPage.lock();
+        auto target = weakCell.lock();
+        if (!page || !target || !target->holds(touch.location)) return false;
+        page->m_isScroll = false;
+        return true;
+    };
+    listener->onTouchEnded = [weakPage, weakCell](const engine::Touch& touch) {
+        auto page = weakPage.lock();
+        auto target = weakCell.lock();
+        if (page && target && !page->m_isScroll && target->holds(touch.location)) page->tapCell(target);
+    };
+    cell->setListener(std::move(listener));
+}
+
+void BackpackListLayer::tapCell(const std::shared_ptr<BackpackItemCell>& cell)
+{
+    if (auto mark = cell->getChildByTag(kTeXiaoTag)) mark->removeFromParent();
+    addTips(cell->data);
+    if (cell == m_curSelLayer) return;
+    if (m_curSelLayer) m_curSelLayer->onpress(false);
+    cell->onpress(true);
+    m_curSelLayer = cell;
+}
+
+void BackpackListLayer::setShow(bool shown)
+{
+    setVisible(shown);
+    for (const auto& cell : m_tbListenerLayer) {
+        if (shown) {
+            listenTo(cell);
+        } else {
+            cell->removeListener();
+        }
+    }
+}
+
+void BackpackListLayer::refreshPropList()
+{
+    if (!m_scrollView) return;
+    m_scrollView->getInnerContainer()->removeAllChildren();
+    m_index = 0;
+    m_curSelLayer.reset();
+    m_tbListenerLayer.clear();
+    buildGrid();
+}
+
+std::shared_ptr<BackpackItemCell> BackpackListLayer::cellShowing(const std::shared_ptr<PropCell>& cell) const
+{
+    const auto found = std::find_if(m_tbListenerLayer.begin(), m_tbListenerLayer.end(),
+                                    [&cell](const auto& shown) { return shown->data == cell; });
+    return found == m_tbListenerLayer.end() ? nullptr : *found;
+}
+
+void BackpackListLayer::addTips(const std::shared_ptr<PropCell>& record)
+{
+    auto panel = layer_backpacklayer ? layer_backpacklayer->findChildByName("Panel_1") : nullptr;
+    if (!panel) return;
+    const std::int64_t id = record->id;
+    const std::int64_t usable = itemNumber(ItemAttr::USABLE, id);
+    const std::int64_t buyCurrency = itemNumber(ItemAttr::BUY_CURRENCY, id);
+    const std::int64_t sellCurrency = itemNumber(ItemAttr::SELL_CURRENCY, id);
+    const std::int64_t giftable = itemNumber(ItemAttr::GIFTABLE, id);
+
+    setText(panel, "Text_4", record->name);
+    if (!record->displayid.empty()) {
+        if (auto icon = panel->getChildByName<engine::ui::ImageView>("Icon_01")) {
+            icon->loadTexture(std::string(PROP_ICON_PATH) + record->displayid + ".png");
+        }
+    }
+    setText(panel, "Text_5", kindText(record->type));
+    setText(panel, "Text_6", levelText(*record));
+    setText(panel, "Text_7", record->discrip);
+    setText(panel, "Text_9", priceText(buyCurrency, itemNumber(ItemAttr::UNIT_PRICE, id)));
+    if (auto hidden = panel->getChildByName("Text_10")) hidden->setVisible(false);
+
+    bindButtons(panel, record, {.buy = sellCurrency == 0 && buyCurrency != 0, .give = usable == 0 && giftable == 1});
+}
+
+void BackpackListLayer::bindButtons(const std::shared_ptr<engine::Node>& panel, const std::shared_ptr<PropCell>& record,
+                                    Modes modes)
+{
+    const std::weak_ptr<BackpackListLayer> weak = std::static_pointer_cast<BackpackListLayer>(shared_from_this());
+    if (auto left = panel->getChildByName<engine::ui::Button>("chushouBtn")) {
+        left->setTitleText(modes.buy ? "购买" : "出售");
+        left->addClickEventListener([weak, record, buy = modes.buy](const std::shared_ptr<engine::Node>&) {
+            if (auto self = weak.lock()) self->pressLeft(record, buy);
+        });
+    }
+    if (auto right = panel->getChildByName<engine::ui::Button>("shiyongBtn")) {
+        right->setTitleText(modes.give ? "赠送" : "使用");
+        right->addClickEventListener([weak, record, give = modes.give](const std::shared_ptr<engine::Node>&) {
+            if (auto self = weak.lock()) self->pressRight(record, give);
+        });
+    }
+}
+
+void BackpackListLayer::pressLeft(const std::shared_ptr<PropCell>& record, bool buyMode)
+{
+    playSound(Sound::CLICK);
+    auto screen = m_parentNode.lock();
+    if (!screen) return;
+    if (buyMode) {
+        const std::int64_t vipNeeded = itemNumber(ItemAttr::BUY_VIP, record->id);
+        if (vipNeeded > playerNumber(PlayerSlot::VIP)) {
+            showNotice("需要贵族" + std::to_string(vipNeeded) + "才可以购买！");
+            return;
+        }
+        screen->sendBuyItemCmd(record->id, record);
+        return;
+    }
+    HostBind().track_event("BAG_SELL", "");
+    if (refusesForSelection("没有可出售的道具", "请选择出售的道具")) return;
+    if (record->sell == 0) {
+        showNotice("该物品不可出售");
+        return;
+    }
+    if (record->count >= 1) screen->sendOptPropCMD({PROP_OPERATION::SELL, record, 1}, m_idx);
+}
+
+void BackpackListLayer::pressRight(const std::shared_ptr<PropCell>& record, bool giveMode)
+{
+    playSound(Sound::CLICK);
+    auto screen = m_parentNode.lock();
+    if (!screen) return;
+    if (giveMode) {
+        const std::int64_t vipNeeded = itemNumber(ItemAttr::GIVE_VIP, record->id);
+        if (vipNeeded > playerNumber(PlayerSlot::VIP)) {
+            showNotice("需要贵族" + std::to_string(vipNeeded) + "才可以赠送！");
+            return;
+        }
+        screen->sendPresentCmd({record->id, 0, 0, record}, BackpackLayer::kAskGivesLeft);
+        return;
+    }
+    HostBind().track_event("BAG_USE", "");
+    if (refusesForSelection("没有可使用的道具", "请选择使用的道具")) return;
+    if (record->count >= 1) screen->sendOptPropCMD({PROP_OPERATION::USE, record, 1}, m_idx);
+}
+
+bool BackpackListLayer::refusesForSelection(std::string_view emptyText, std::string_view unselectedText)
+{
+    if (m_tbData->empty()) {
+        showNotice(std::string(emptyText));
+        return true;
+    }
+    if (!m_curSelLayer) {
+        showNotice(std::string(unselectedText));
+        return true;
+    }
+    return false;
+}
+
+void BackpackListLayer::showNotice(const std::string& text) { showBackpackNotice(shared_from_this(), text); }
+
+void BackpackListLayer::optPropSuccess(const FieldTable& resp, const std::shared_ptr<PropCell>& cell,
+                                       std::int64_t units)
+{
+    writeTotals(resp);
+    cell->count -= units;
+    auto screen = m_parentNode.lock();
+    if (cell->count <= 0) {
+        removeProp(cell);
+        if (screen) screen->refreshPropByData(cell, m_idx, true, -units);
+        return;
+    }
+    if (auto shown = cellShowing(cell)) shown->showCount();
+    if (screen) screen->refreshPropByData(cell, m_idx, false, -units);
+}
+
+void BackpackListLayer::optitemsucc(const std::shared_ptr<PropCell>& cell, std::int64_t count, int kind)
+{
+    const std::int64_t change = kind == kBought ? count : -count;
+    cell->count += change;
+    if (auto shown = cellShowing(cell)) shown->showCount();
+    if (auto screen = m_parentNode.lock()) screen->refreshPropByData(cell, m_idx, false, change);
+}
+
+void BackpackListLayer::removeProp(const std::shared_ptr<PropCell>& cell)
+{
+    const int dataIndex = cell->dataIndex;
+    std::erase_if(*m_tbData, [dataIndex](const auto& listed) { return listed->dataIndex == dataIndex; });
+    refreshPropList();
+}
+
+std::shared_ptr<engine::Node> BackpackListLayer::createTeXiao() const
+{
+    auto mark = engine::ClippingNode::create(engine::Sprite::create(kMarkStencil));
+    mark->setAlphaThreshold(kMarkAlphaThreshold);
+    mark->setTag(kTeXiaoTag);
+    auto ring = engine::Sprite::create(kMarkRing);
+    ring->runAction(engine::RepeatForever::create(engine::RotateBy::create(kMarkTurnSeconds, kMarkTurnDegrees)));
+    mark->addChild(ring);
+    return mark;
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "engine/Geometry.h"
+#include "src/backpack/PropRecord.h"
+#include "src/ui/BaseLayer.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class BackpackItemCell;
+class BackpackLayer;
+class FieldTable;
+
+namespace engine::ui {
+class ScrollView;
+class Text;
+}  // namespace engine::ui
+
+// The operation codes of the item operation request.
+namespace PROP_OPERATION {
+inline constexpr int DROP = 1;
+inline constexpr int USE = 2;
+inline constexpr int SELL = 3;
+}  // namespace PROP_OPERATION
+
+// The folder of the item icons: an icon is the folder, the icon id and ".png".
+inline constexpr std::string_view PROP_ICON_PATH = "res/icon/";
+
+// One page of the backpack: the header (close, gold and diamonds, two
+// recharge buttons), a grid of 7 rows of 4 cells over the page's cell list,
+// and the detail panel of the selected item with its two operation buttons.
+// The operations go through the screen; their answers come back here to
+// change the cell they were asked for.
+class BackpackListLayer : public BaseLayer {
+public:
+    static constexpr int kUiTag = 5488;
+    static constexpr int kUiZOrder = 999;
+    static constexpr int kRows = 7;
+    static constexpr int kColumns = 4;
+    static constexpr int kCellGap = 3;
+    static constexpr int kTeXiaoTag = 2015;
+    // How an answer changes a cell (optitemsucc).
+    static constexpr int kBought = 1;
+    static constexpr int kGiven = 2;
+
+    static std::shared_ptr<BackpackListLayer> create(int idx, const std::shared_ptr<BackpackLayer>& screen);
+
+    std::string_view typeName() const override { return "BackpackListLayer"; }
+    void init() override;
+
+    // Keeps the list itself (the page changes it) and builds the grid.
+    void setData(std::shared_ptr<PropCellList> data);
+    // Shown pages give their cells touch listeners; hidden ones take them away.
+    void setShow(bool shown);
+    // Rebuilds the grid from the list; nothing on a page without a grid.
+    void refreshPropList();
+    // Fills the detail panel and binds its buttons to the record.
+    void addTips(const std::shared_ptr<PropCell>& record);
+    // A sell of `units` from `cell` that the server did.
+    void optPropSuccess(const FieldTable& resp, const std::shared_ptr<PropCell>& cell, std::int64_t units);
+    // A buy (kBought) or give (kGiven) of `count` units on `cell`.
+    void optitemsucc(const std::shared_ptr<PropCell>& cell, std::int64_t count, int kind);
+    // Takes the cell out of the list and rebuilds the grid.
+    void removeProp(const std::shared_ptr<PropCell>& cell);
+    // The new-item mark: a light ring turning behind a round stencil. No cell
+    // carries one; a tap removes one that sits on the tapped cell.
+    std::shared_ptr<engine::Node> createTeXiao() const;
+
+    // The gold and diamond totals of a use or sell answer, each when above
+    // 0, to the host and to the header.
+    void writeTotals(const FieldTable& resp) const;
+    // The header's totals, drawn smaller when longer than five characters.
+    void showGold(std::int64_t total) const;
+    void showDiamonds(std::int64_t total) const;
+    static void showTotal(engine::ui::Text& label, std::int64_t total);
+
+    int m_idx = 0;
+    std::weak_ptr<BackpackLayer> m_parentNode;
+    std::shared_ptr<engine::Node> layer_backpacklayer;
+    std::shared_ptr<PropCellList> m_tbData = std::make_shared<PropCellList>();
+    std::shared_ptr<engine::ui::ScrollView> m_scrollView;
+    std::vector<std::shared_ptr<BackpackItemCell>> m_tbListenerLayer;
+    std::shared_ptr<BackpackItemCell> m_curSelLayer;
+    int m_index = 0;
+    bool m_isScroll = false;
+    engine::Size m_btnSize;
+    double m_innerHeight = 0;
+
+private:
+    struct Modes {
+        bool buy = false;   // the left button buys instead of selling
+        bool give = false;  // the right button gives instead of using
+    };
+
+    void buildHeader();
+    void createScrollView();
+    void buildGrid();
+    void createOneRow(int row);
+    std::shared_ptr<BackpackItemCell> cellShowing(const std::shared_ptr<PropCell>& cell) const;
+    void listenTo(const std::shared_ptr<BackpackItemCell>& cell);
+    void tapCell(const std::shared_ptr<BackpackItemCell>& cell);
+    void bindButtons(const std::shared_ptr<engine::Node>& panel, const std::shared_ptr<PropCell>& record, Modes modes);
+    void pressLeft(const std::shared_ptr<PropCell>& record, bool buyMode);
+    void pressRight(const std::shared_ptr<PropCell>& record, bool giveMode);
+    // True, with its notice shown, when the list is empty or nothing is selected.
+    bool refusesForSelection(std::string_view emptyText, std::string_view unselectedText);
+    void showNotice(const std::string& text);
+    std::shared_ptr<engine::ui::Text> headerLabel(std::string_view name) const;
+};

@@ -1,0 +1,99 @@
+#include "src/backpack/BackpackMenu.h"
+
+#include "engine/Sprite.h"
+#include "engine/TouchListener.h"
+#include "src/backpack/BackpackMenuTab.h"
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+// Tab bases in tab order: all items, props, materials, others.
+constexpr std::array<std::string_view, 4> kTabBases{"pack_buttonall0", "pack_button020", "pack_button010",
+                                                    "pack_buttonother0"};
+// The frame whose size lays every tab out.
+constexpr const char* kTabSizeFrame = "pack_buttonall00.png";
+constexpr double kTabInset = 15;
+
+}  // namespace
+
+std::shared_ptr<BackpackMenu> BackpackMenu::create(engine::Vec2 pos)
+{
+    auto menu = construct<BackpackMenu>();
+    menu->m_pos = pos;
+    menu->init();
+    return menu;
+}
+
+void BackpackMenu::init()
+{
+    setIgnoreAnchorPointForPosition(true);
+    setContentSize(kAreaSize);
+    setPosition(m_pos);
+    m_rect = {m_pos, kAreaSize};
+
+    const engine::Size tabSize = engine::Sprite::imageSize(kTabSizeFrame).value_or(engine::Size{});
+    const double x = (kAreaSize.width - tabSize.width) / 2 + kTabInset;
+    double y = kAreaSize.height - tabSize.height;
+    for (const auto base : kTabBases) {
+        auto tab = createItem(base);
+        tab->setPosition(x, y);
+        addChild(tab);
+        m_vctLayers.push_back(tab);
+        m_vctBtnRect.push_back({{x, y}, tabSize});
+        y -= tabSize.height + kTabGap;
+    }
+    m_vctLayers.front()->onpress(true);
+    listenToTouches();
+}
+
+std::shared_ptr<BackpackMenuTab> BackpackMenu::createItem(std::string_view baseName)
+{
+    return BackpackMenuTab::create(baseName);
+}
+
+void BackpackMenu::registerCallbackFunc(Callback callback) { m_listeners.push_back(std::move(callback)); }
+
+void BackpackMenu::notifyCallbackFunc(int tab)
+{
+    const auto listeners = m_listeners;  // a callback may register another
+    for (const auto& callback : listeners) {
+        if (callback) callback(tab);
+    }
+}
+
+void BackpackMenu::switchTab(int tab)
+{
+    for (std::size_t i = 0; i < m_vctLayers.size(); ++i) {
+        m_vctLayers[i]->onpress(static_cast<int>(i) + 1 == tab);
+    }
+    notifyCallbackFunc(tab);
+    m_curSel = tab;
+}
+
+int BackpackMenu::tabAt(engine::Vec2 worldPoint) const
+{
+    const engine::Vec2 local = convertToNodeSpace(worldPoint);
+    for (std::size_t i = 0; i < m_vctBtnRect.size(); ++i) {
+        if (m_vctBtnRect[i].containsPoint(local)) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+void BackpackMenu::listenToTouches()
+{
+    const std::weak_ptr<BackpackMenu> weak = std::static_pointer_cast<BackpackMenu>(shared_from_this());
+    auto listener = engine::TouchListener::create();
+    listener->swallowTouches = true;
+    listener->onTouchBegan = [weak](const engine::Touch& touch) {
+        auto self = weak.lock();
+        return self && self->tabAt(touch.location) != 0;
+    };
+    listener->onTouchEnded = [weak](const engine::Touch& touch) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (const int tab = self->tabAt(touch.location)) self->switchTab(tab);
+    };
+    addTouchListener(std::move(listener));
+}

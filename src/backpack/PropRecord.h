@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class FieldTable;
+
+// One owned item: the fields of the item list's record, and what the
+// screen adds from the host's catalogue.
+struct PropRecord {
+    std::int64_t id = 0;
+    std::int64_t count = 0;
+    int type = 0;  // 0 prop, 1 material, 2 other
+    std::int64_t stackable = 1;
+    int sell = 0;       // 0: cannot be sold
+    int itemlevel = 0;  // 1: the level shown for use is a VIP level from the catalogue
+    int itemtype = 0;   // 1 or 2: a gift pack
+    std::string name;       // catalogue attribute 1
+    std::string displayid;  // catalogue attribute 2, the icon id
+    std::string discrip;    // catalogue attribute 17
+    bool isShowTeXiao = false;  // newly obtained
+
+    // The list fields of one record of a reply; the catalogue fields stay empty.
+    static PropRecord fromFields(const FieldTable& item);
+};
+
+// One grid cell: its item's record with `count` the units in this cell, and
+// its place (from 1) in the all-items order when the cells were built.
+struct PropCell : PropRecord {
+    int dataIndex = 0;
+};
+
+// Cells are shared: one cell record sits in the all-items list and in the
+// list of its type at once.
+using PropCellList = std::vector<std::shared_ptr<PropCell>>;

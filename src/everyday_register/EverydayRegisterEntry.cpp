@@ -1,0 +1,10 @@
+#include "engine/ErrorBoundary.h"
+#include "src/entries.h"
+#include "src/everyday_register/everydayRegisterLayer.h"
+
+std::shared_ptr<engine::Node> runEverydayRegisterLayer()
+{
+    std::shared_ptr<engine::Node> layer;
+    engine::runGuarded([&] { layer = everydayRegisterLayer::create_layer(); });
+    return layer;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Node;
+}
+class PromptLayer;
+
+// Wait prompts: a modal toast "请稍后..." that shows while a reply is awaited
+// and closes itself after its time, or when its command's reply removes it.
+class NetWaittingTipsManager {
+public:
+    // The program's one manager, made at the first call; cleanInstance
+    // forgets it, so that the next call makes a new one.
+    static NetWaittingTipsManager& getInstanceFunc();
+    static void cleanInstance();
+
+    // Shows a prompt for the command (on the running scene when no parent
+    // is given) and lists it.
+    void addTips(int cmdID, const std::shared_ptr<engine::Node>& parent = nullptr);
+    // Makes and shows one prompt, tagged with the command; nullptr (logged)
+    // when there is nowhere to show it.
+    std::shared_ptr<PromptLayer> createTipsLayer(int cmdID, const std::shared_ptr<engine::Node>& parent = nullptr);
+    // Removes the oldest listed prompt of the command that still shows;
+    // prompts that already closed themselves leave the list first.
+    void removeTipsByCmdID(int cmdID);
+
+    // The one public prompt, on the host's main scene when no parent is
+    // given. A public prompt already shown is forgotten, not removed.
+    void addPublicTips(const std::shared_ptr<engine::Node>& parent = nullptr);
+    void removePublicTips();
+
+    std::vector<std::weak_ptr<PromptLayer>> tipsList;  // oldest first; owned by their parents
+    double waitTime = 10;
+    int zorder = 99999;
+    std::weak_ptr<PromptLayer> pubilcTips;
+
+private:
+    std::shared_ptr<PromptLayer> showPrompt(const std::shared_ptr<engine::Node>& parent, int tag);
+};

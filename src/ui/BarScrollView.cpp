@@ -1,0 +1,153 @@
+#include "src/ui/BarScrollView.h"
+
+#include "engine/Sprite.h"
+
+#include <cmath>
+
+namespace {
+
+// Content sizes closer than this count as unchanged.
+constexpr double kSizeTolerance = 0.00001;
+
+}  // namespace
+
+std::shared_ptr<BarScrollView> BarScrollView::create(std::string_view trackImage, std::string_view sliderImage,
+                                                     const std::shared_ptr<engine::ui::ScrollView>& view)
+{
+    auto bar = std::make_shared<BarScrollView>();
+    bar->barBg = engine::Sprite::create(trackImage);
+    bar->barImage = engine::Sprite::create(sliderImage);
+    bar->targetNode = view;
+    if (view) {
+        bar->direction = view->getDirection();
+        bar->viewSize = view->getContentSize();
+        bar->preContentSize = view->getInnerContainerSize();
+    }
+    bar->init();
+    return bar;
+}
+
+bool BarScrollView::followsOneAxis() const
+{
+    return direction == engine::ui::ScrollDirection::VERTICAL || direction == engine::ui::ScrollDirection::HORIZONTAL;
+}
+
+double BarScrollView::viewLength() const { return isVertical() ? viewSize.height : viewSize.width; }
+
+double BarScrollView::contentLength() const { return isVertical() ? preContentSize.height : preContentSize.width; }
+
+double BarScrollView::sliderLength() const
+{
+    const double content = contentLength();
+    return content > 0 ? viewLength() * viewLength() / content : 0;
+}
+
+bool BarScrollView::canScroll() const { return followsOneAxis() && scrollRange() > 0 && sliderTravel() > 0; }
+
+void BarScrollView::init()
+{
+    addChild(barBg);
+    addChild(barImage);
+    if (followsOneAxis()) {
+        const auto track = barBg->getContentSize();
+        if (isVertical()) {
+            barBg->setContentSize({track.width, viewLength()});
+            barBg->setPosition(track.width / 2, 0);
+            barImage->setPosition(track.width / 2, 0);
+        } else {
+            barBg->setContentSize({viewLength(), track.height});
+            barBg->setPosition(0, -track.height / 2);
+            barImage->setPosition(0, -track.height / 2);
+        }
+        updateSlider();
+    }
+    std::weak_ptr<BarScrollView> weak = std::static_pointer_cast<BarScrollView>(shared_from_this());
+    scheduleUpdate([weak](double dt) {
+        if (auto bar = weak.lock()) bar->update(dt);
+    });
+    auto listener = engine::TouchListener::create();
+    listener->swallowTouches = true;
+    listener->onTouchBegan = [weak](const engine::Touch& touch) {
+        const auto bar = weak.lock();
+        return bar && bar->onTouchBegan(touch);
+    };
+    listener->onTouchMoved = [weak](const engine::Touch& touch) {
+        if (auto bar = weak.lock()) bar->onTouchMoved(touch);
+    };
+    listener->onTouchEnded = [weak](const engine::Touch& touch) {
+        if (auto bar = weak.lock()) bar->onTouchEnded(touch);
+    };
+    listener->onTouchCancelled = listener->onTouchEnded;
+    addTouchListener(std::move(listener));
+}
+
+void BarScrollView::updateSlider()
+{
+    if (!followsOneAxis()) return;
+    const auto slider = barImage->getContentSize();
+    const double length = sliderLength();
+    barImage->setContentSize(isVertical() ? engine::Size{slider.width, length} : engine::Size{length, slider.height});
+    // Shown only while the content is longer than the view.
+    setVisible(contentLength() > viewLength());
+}
+
+void BarScrollView::update(double)
+{
+    const auto view = targetNode.lock();
+    if (!view || !followsOneAxis()) return;
+    const auto content = view->getInnerContainerSize();
+    if (std::fabs(content.width - preContentSize.width) > kSizeTolerance ||
+        std::fabs(content.height - preContentSize.height) > kSizeTolerance) {
+        preContentSize = content;
+        updateSlider();
+    }
+    if (!canScroll()) return;
+    const double travel = sliderTravel();
+    const double share = along(view->getInnerContainerPosition()) / scrollRange() + 0.5;
+    const double centre = isVertical() ? -travel * share : travel * share;
+    // Content pulled past an end leaves the slider where it was.
+    if (std::fabs(centre) > travel / 2) return;
+    auto position = barImage->getPosition();
+    (isVertical() ? position.y : position.x) = centre;
+    barImage->setPosition(position);
+}
+
+void BarScrollView::scrollBySliderMove(double delta)
+{
+    const auto view = targetNode.lock();
+    if (!view) return;
+    const double moved = delta * scrollRange() / sliderTravel();
+    const double origin = along(targetCurPos);
+    view->setInnerContainerPosition(isVertical() ? engine::Vec2{0, origin - moved} : engine::Vec2{origin + moved, 0});
+}
+
+bool BarScrollView::onTouchBegan(const engine::Touch& touch)
+{
+    if (!isVisibleInTree() || !canScroll() || targetNode.expired()) return false;
+    const auto point = convertToNodeSpace(touch.location);
+    sliderCurPos = barImage->getPosition();
+    targetCurPos = targetNode.lock()->getInnerContainerPosition();
+    firstTouch = point;
+    if (!barBg->getBoundingBox().containsPoint(point)) return false;
+    if (barImage->getBoundingBox().containsPoint(point)) {
+        sliderTouched = true;
+        return true;
+    }
+    // A tap on the track brings the slider's near edge to the tap.
+    const double tap = along(point);
+    const double half = sliderLength() / 2;
+    scrollBySliderMove(tap - along(sliderCurPos) + (tap <= 0 ? half : -half));
+    return true;
+}
+
+void BarScrollView::onTouchMoved(const engine::Touch& touch)
+{
+    if (!sliderTouched) return;
+    const double start = along(sliderCurPos);
+    const double limit = sliderTravel() / 2;
+    double centre = start + along(convertToNodeSpace(touch.location)) - along(firstTouch);
+    if (std::fabs(centre) > limit) centre = centre < 0 ? -limit : limit;
+    scrollBySliderMove(centre - start);
+}
+
+void BarScrollView::onTouchEnded(const engine::Touch&) { sliderTouched = false; }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "src/ui/BaseLayer.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine::ui {
+class Button;
+class Text;
+}  // namespace engine::ui
+
+// The modal popup: a dim over everything beneath and a framed panel with a
+// confirm and a close button (its cancel button stays hidden). The caller
+// adds its message as a label child of the popup (z-order 10, over the
+// panel) and adds the popup to its own screen. Either button calls the
+// registered callbacks in order, then removes the popup; it closes without
+// them when its parent closes or the connection breaks.
+class TipPopupLayer : public BaseLayer {
+public:
+    static constexpr std::uint8_t kDimAlpha = 153;
+
+    static std::shared_ptr<TipPopupLayer> create();
+
+    std::string_view typeName() const override { return "TipPopupLayer"; }
+    void init() override;
+
+    // An empty function is ignored.
+    void registerCallback(std::function<void()> callback);
+    void notifyListeners();
+
+    std::vector<std::function<void()>> m_listeners;
+    std::shared_ptr<engine::ui::Text> text_tipsContent;  // left as the layout has it
+    std::shared_ptr<engine::ui::Button> btn_left;        // confirm
+    std::shared_ptr<engine::ui::Button> btn_right;       // cancel, hidden
+
+private:
+    void close();
+};

@@ -1,0 +1,75 @@
+#include "engine/Director.h"
+#include "engine/ErrorBoundary.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "src/entries.h"
+#include "src/usercenter/UserCenterLayer.h"
+#include "src/util/LayerEffects.h"
+
+namespace {
+
+// A new center on the running scene, named by usercenterLayer.
+std::shared_ptr<UserCenterLayer> openCenter()
+{
+    auto scene = engine::Director::get().getRunningScene();
+    if (!scene) {
+        engine::logLine("player center: no running scene to open on");
+        return nullptr;
+    }
+    auto center = UserCenterLayer::create();
+    setUsercenterLayer(center);
+    scene->addChild(center, UserCenterLayer::kSceneZOrder, UserCenterLayer::kSceneTag);
+    return center;
+}
+
+// The open center that the photo hooks reach, or null (logged).
+std::shared_ptr<UserCenterLayer> photoHookCenter(std::string_view hook)
+{
+    auto scene = engine::Director::get().getRunningScene();
+    auto center = usercenterLayer();
+    if (!scene || !scene->getChildByTag(UserCenterLayer::kSceneTag) || !center) {
+        engine::logLine(std::string(hook) + ": no player center is open");
+        return nullptr;
+    }
+    return center;
+}
+
+}  // namespace
+
+void runUserCenterLayer()
+{
+    engine::runGuarded([] {
+        if (auto center = openCenter()) setOpenLayerAnimation(center);
+    });
+}
+
+void runUserCenterLayerBindMobile()
+{
+    engine::runGuarded([] {
+        if (auto center = openCenter()) center->showBangDingShouJiUI(UserCenterLayer::kDirectPhoneSheet, true);
+    });
+}
+
+void loadingiconpic()
+{
+    engine::runGuarded([] {
+        if (auto center = photoHookCenter("loadingiconpic")) center->requestOwnPhoto();
+    });
+}
+
+void refreshimage(const std::string& fileName, const std::string& url)
+{
+    engine::runGuarded([&] {
+        auto center = photoHookCenter("refreshimage");
+        if (!center) return;
+        auto fullPath = engine::Director::get().fileUtils().fullPathForFilename(fileName);
+        // A photo that is not there, or is not an image, keeps the picture shown.
+        if (!fullPath || !engine::Sprite::imageSize(*fullPath)) {
+            engine::logLine("refreshimage: the photo file is missing or not an image; picture kept");
+            return;
+        }
+        center->showCustomPhoto(*fullPath, url);
+    });
+}

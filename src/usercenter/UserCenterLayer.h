@@ -1,0 +1,229 @@
+#pragma once
+
+#include "src/ui/BaseLayer.h"
+#include "src/util/SecretText.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class FieldTable;
+class TipPopupLayer;
+
+namespace engine {
+class Sprite;
+}
+namespace engine::ui {
+class Button;
+class CheckBox;
+class EditBox;
+class LoadingBar;
+class Text;
+class Widget;
+}  // namespace engine::ui
+
+// The player center: the profile window over the lobby. Its main panel shows
+// the head picture, nickname, id, level, title and experience bar, and a
+// binding panel that tells whether a phone number is bound. From it the
+// player saves sex and head picture, changes the nickname, reads the level
+// and VIP tables, registers an account or binds a phone number.
+class UserCenterLayer : public BaseLayer {
+public:
+    struct CMD {
+        static constexpr int USERINFO_UPDATE_COMMONINFO = 804;
+        static constexpr int LOGINSERVER_FETCH_VERYCODE = 825;
+        static constexpr int LOGINSERVER_BIND_ACCOUNT = 826;
+        static constexpr int LOGINSERVER_DEBIND_ACCOUNT = 827;
+        static constexpr int LOGINSERVER_PLAYERINFO = 828;
+        static constexpr int LOGIN_SERVER_ACCOUNT_BIND = 9025;
+    };
+    // Children of the center.
+    struct TAG {
+        static constexpr int XIUGAIPHOTOTAG = 1;         // the main panel
+        static constexpr int BANGDINGSHOUJILAYER = 2;    // the phone binding page
+        static constexpr int DEBANGDINGSHOUJILAYER = 3;  // the bound-phone view
+        static constexpr int BOUNDACCOUNTLAYER = 4;      // the account registration page
+    };
+    // An open center is the running scene's child with this tag.
+    static constexpr int kSceneTag = 56789;
+    static constexpr int kSceneZOrder = 100;
+
+    static constexpr std::string_view kUpdateCommonInfoReq = "UpdateUserCommonInfoReq.UpdateUserCommonInfoReq";
+    static constexpr std::string_view kUpdateCommonInfoResp = "UpdateUserCommonInfoResp.UpdateUserCommonInfoResp";
+    static constexpr std::string_view kFetchVerifyCodeReq =
+        "LoginServerFetchVerifyCodeReq.LoginServerFetchVerifyCodeReq";
+    static constexpr std::string_view kFetchVerifyCodeResp =
+        "LoginServerFetchVerifyCodeResp.LoginServerFetchVerifyCodeResp";
+    static constexpr std::string_view kAccountsBindReq = "LoginServerAccountsBindReq.LoginServerAccountsBindReq";
+    static constexpr std::string_view kAccountsBindResp = "LoginServerAccountsBindResp.LoginServerAccountsBindResp";
+    static constexpr std::string_view kAccountsDebindResp =
+        "LoginServerAccountsDebindResp.LoginServerAccountsDebindResp";
+    static constexpr std::string_view kPlayInfoReq = "LoginServerPlayInfoReq.LoginServerPlayInfoReq";
+    static constexpr std::string_view kPlayInfoResp = "LoginServerPlayInfoResp.LoginServerPlayInfoResp";
+    static constexpr std::string_view kAccountBindReq = "LoginServerAccountBindReq.LoginServerAccountBindReq";
+
+    // The phone page's sprite sheet, as the binding panel opens it and as the
+    // host's direct entry does.
+    static constexpr std::string_view kPhoneSheet = "src/usercenter/res/photosetfile/bangdingshoujipls.plist";
+    static constexpr std::string_view kDirectPhoneSheet = "res/photosetfile/bangdingshoujipls.plist";
+
+    // Registers the descriptor files and commands, builds the main panel
+    // (sending 828), adds the reply handler and makes the center modal.
+    static std::shared_ptr<UserCenterLayer> create();
+
+    std::string_view typeName() const override { return "UserCenterLayer"; }
+    void init() override;
+    bool funcReceiveServerCommand(int command, const std::string& body, int errorCode) override;
+    void onCleanup() override;
+
+    void initPBFile();
+    // The binding panel's bound (true) or not-bound (false) state.
+    void isorbangding(bool bound);
+
+    // --- sex, head picture and profile update ---
+    // Shows sex 1 (male) or 0 (female): its box selected and its heads on
+    // the six head boxes, none chosen.
+    void setSex(int sex);
+    // Shows built-in head `headId` in the big picture.
+    void replaceshowpic(int headId);
+    // The host's fetched photo (a resolved file) replaces the big picture.
+    void showCustomPhoto(const std::string& fullPath, const std::string& url);
+    // Has the host fetch the player's own photo; it answers by refreshimage.
+    void requestOwnPhoto();
+
+    // --- nickname ---
+    void setNickname();
+
+    // --- phone binding ---
+    // Opens the phone page with `sheet`; `direct`: opened by the host's
+    // entry, so that its back button closes the whole center.
+    void showBangDingShouJiUI(std::string_view sheet, bool direct);
+    // The verification countdown's tick, every second.
+    void updateyanzheng(double dt);
+    void showChaKanBindInfoUI();
+
+    // --- account registration ---
+    void boundAccount();
+
+    // --- fields ---
+    std::shared_ptr<engine::Node> layer_userlayer;  // the main panel
+    int xingbie = -1;  // sex shown and to be saved; -1 until the first setSex, which then draws the boxes
+    int tuxiangid = 1;  // built-in head to be saved
+    std::string picurl;  // URL of the custom photo delivered to this center
+
+    std::shared_ptr<engine::Sprite> replaceimage;  // the big head picture
+    std::shared_ptr<engine::Node> touxiang_adddown;
+    std::vector<std::shared_ptr<engine::ui::CheckBox>> touxiangXuanzhes;
+    std::shared_ptr<engine::ui::CheckBox> nanxuanzebtn;
+    std::shared_ptr<engine::ui::CheckBox> nvxuanzebtn;
+
+    std::shared_ptr<engine::ui::Text> nameText;
+    std::shared_ptr<engine::ui::Text> dengjitext;
+    std::shared_ptr<engine::ui::Text> chenghaotext;
+    std::shared_ptr<engine::ui::LoadingBar> pt;
+    std::shared_ptr<engine::ui::Text> dengjitextlabel;
+
+    std::shared_ptr<engine::Node> Uc;  // the binding panel
+    std::shared_ptr<engine::ui::Text> Text_7;
+    std::shared_ptr<engine::ui::Button> nobangdingbtn;
+    std::shared_ptr<engine::ui::Button> bangdingbtn;
+    std::shared_ptr<engine::Node> songdouimage;
+    std::shared_ptr<engine::ui::Text> shoujihaotext;
+    std::shared_ptr<engine::Sprite> m_reddot;
+
+    // The bound number from 828, or the number last typed on the phone page.
+    SecretText userphonehao;
+    engine::TimerId yanzhenmashu = 0;  // the countdown's timer, 0 when none runs
+    int baseyanzhenmashu = 60;         // seconds left, 60 when idle
+
+    // The account name and password of the registration request in flight.
+    std::string account;
+    SecretText passWord;
+
+private:
+    struct PhonePage {
+        std::shared_ptr<engine::Node> root;
+        bool direct = false;
+        std::shared_ptr<engine::ui::EditBox> phoneBox;
+        std::shared_ptr<engine::ui::EditBox> codeBox;
+        std::shared_ptr<engine::Node> tips1show;
+        std::shared_ptr<engine::Node> tips2show;
+        std::shared_ptr<engine::Node> tips3show;
+        std::shared_ptr<engine::Node> tips4show;
+        std::shared_ptr<engine::ui::Button> zhengchanggetbtn;
+        std::shared_ptr<engine::Node> huoqvtext;
+        std::shared_ptr<engine::Node> chongxinhuoqvtext;
+        std::shared_ptr<engine::ui::Text> daojishishuzitext;
+        std::shared_ptr<engine::Node> daojishipic;
+
+        // Shows exactly the tip `shown` (1 to 4; 0 for none).
+        void showTip(int shown) const;
+    };
+    struct AccountPage {
+        std::shared_ptr<engine::Node> root;
+        std::shared_ptr<engine::ui::EditBox> accountBox;
+        std::shared_ptr<engine::ui::EditBox> passwordBox;
+        std::shared_ptr<engine::ui::EditBox> confirmBox;
+        std::shared_ptr<engine::Node> tips5show;  // the passwords differ
+        std::shared_ptr<engine::Node> tipsPanel;  // the confirmation
+    };
+
+    std::shared_ptr<UserCenterLayer> self();
+    // Calls `action` on the center when `widget` is clicked, while the center lives.
+    void onClick(const std::shared_ptr<engine::ui::Widget>& widget, std::function<void(UserCenterLayer&)> action);
+    // A notice popup over the center with `text`.
+    std::shared_ptr<TipPopupLayer> showNotice(const std::string& text);
+    static std::int64_t playerField(int slot);
+    static bool hasRegisteredAccount();
+
+    // main panel
+    void buildHeadControls();
+    void buildBindingPanel();
+    void openLevelAndVipPanel();
+    void recvPlayerInfo(const FieldTable& resp);
+
+    // profile
+    void chooseHead(int box);
+    void saveProfile();
+    void sendProfileUpdate(const std::string& nickname, const std::optional<std::string>& faceIcon);
+
+    // nickname
+    void recvNickname(const FieldTable& resp);
+
+    // phone binding
+    // The phone page while it is open; nullptr once it has closed.
+    PhonePage* openPhonePage();
+    void closePhonePage();
+    void fetchVerifyCode();
+    void bindPhone();
+    void startCountdown(PhonePage& page);
+    void stopCountdown();
+    void recvVerifyCode(const FieldTable& resp);
+    void recvPhoneBinding(const FieldTable& resp);
+
+    // account registration
+    AccountPage* openAccountPage();
+    void closeAccountPage();
+    void checkPasswords();
+    void sendRegistration();
+    void recvRegistration(const std::optional<FieldTable>& resp);
+    void forgetRegistration();
+
+    std::optional<PhonePage> phonePage_;
+    std::optional<AccountPage> accountPage_;
+    std::vector<std::shared_ptr<engine::Sprite>> headBoxPictures_;
+    // A head box chosen since the last photo: the save switches the host to
+    // the built-in head.
+    bool headChosen_ = false;
+    // Requests of this center still awaiting their reply.
+    int nicknameRequestsPending_ = 0;
+    bool registrationPending_ = false;
+};
+
+// The center created last by either entry, while it is open; null once it
+// has been cleaned up.
+std::shared_ptr<UserCenterLayer> usercenterLayer();
+void setUsercenterLayer(const std::shared_ptr<UserCenterLayer>& center);

@@ -1,0 +1,146 @@
+// The player center's sex and head controls, the custom photo, and the
+// profile update that the OK button sends.
+
+#include "src/usercenter/UserCenterLayer.h"
+
+#include "engine/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
+#include "host/Host.h"
+#include "src/hostbind/HostBind.h"
+#include "src/net/SendRequest.h"
+#include "src/ui/ShippedLayout.h"
+#include "src/usercenter/HeadPicture.h"
+#include "src/usercenter/ProfileFaceIcon.h"
+
+namespace {
+
+constexpr int kFieldUserId = 2;
+constexpr int kFieldNickname = 8;
+constexpr int kFieldHead = 9;
+constexpr int kFieldSex = 10;
+constexpr int kFieldPhotoUrl = 11;
+constexpr double kBigPictureRise = 80;
+constexpr double kBoxPictureScale = 0.83;
+constexpr engine::Vec2 kBoxPictureOffset{-2, 1};
+constexpr double kPhotoScale = 0.5;
+constexpr int kPhotoZOrder = 100;
+constexpr const char* kBuiltInHeadState = "2";
+
+// Player field 11 holds a URL as text; a number there (the host's 0) is none.
+std::string currentPhotoUrl()
+{
+    const host::Value field = host::current().host_call_get_userinfo(kFieldPhotoUrl);
+    return field.isNumber() ? std::string() : field.toString();
+}
+
+}  // namespace
+
+void UserCenterLayer::buildHeadControls()
+{
+    touxiang_adddown = layoutChild(*layer_userlayer, "touxiang_adddown");
+    nanxuanzebtn = layoutChild<engine::ui::CheckBox>(*layer_userlayer, "CheckBox_2");
+    nvxuanzebtn = layoutChild<engine::ui::CheckBox>(*layer_userlayer, "CheckBox_1");
+    auto quedingbtn = layoutChild<engine::ui::Button>(*layer_userlayer, "quedingbtn");
+    layoutChild(*layer_userlayer, "zidingyibtn")->setVisible(false);
+    for (int box = 1; box <= HeadPicture::kBoxes; ++box) {
+        auto checkBox = layoutChild<engine::ui::CheckBox>(*layer_userlayer, "touxiangXuanzhe" + std::to_string(box));
+        auto picture = engine::Sprite::create();
+        picture->setName("touxiangXuanzhePic" + std::to_string(box));
+        picture->setScale(kBoxPictureScale);
+        picture->setPosition(checkBox->getPosition() + kBoxPictureOffset);
+        checkBox->getParent()->addChild(picture, checkBox->getLocalZOrder() + 1);
+        touxiangXuanzhes.push_back(checkBox);
+        headBoxPictures_.push_back(picture);
+    }
+
+    const int sex = HeadPicture::normalisedSex(playerField(kFieldSex));
+    tuxiangid = HeadPicture::normalisedId(playerField(kFieldHead), sex);
+    replaceimage = engine::Sprite::create(HeadPicture::imageFor(tuxiangid));
+    const auto frame = touxiang_adddown->getContentSize();
+    replaceimage->setPosition(frame.width / 2, frame.height / 2 + kBigPictureRise);
+    touxiang_adddown->addChild(replaceimage);
+
+    const std::weak_ptr<UserCenterLayer> weak = self();
+    for (int box = 1; box <= HeadPicture::kBoxes; ++box) {
+        touxiangXuanzhes[static_cast<std::size_t>(box - 1)]->addEventListener(
+            [weak, box](const std::shared_ptr<engine::Node>&, engine::ui::CheckBox::EventType) {
+                if (auto center = weak.lock()) center->chooseHead(box);
+            });
+    }
+    // Every change, a tap on the selected box too, re-applies the sex: the
+    // pair acts as a radio group.
+    nanxuanzebtn->addEventListener([weak](const std::shared_ptr<engine::Node>&, engine::ui::CheckBox::EventType) {
+        if (auto center = weak.lock()) center->setSex(HeadPicture::kMale);
+    });
+    nvxuanzebtn->addEventListener([weak](const std::shared_ptr<engine::Node>&, engine::ui::CheckBox::EventType) {
+        if (auto center = weak.lock()) center->setSex(HeadPicture::kFemale);
+    });
+    setSex(sex);
+    onClick(quedingbtn, [](UserCenterLayer& center) { center.saveProfile(); });
+}
+
+void UserCenterLayer::setSex(int sex)
+{
+    nanxuanzebtn->setSelected(sex == HeadPicture::kMale);
+    nvxuanzebtn->setSelected(sex == HeadPicture::kFemale);
+    if (sex == xingbie) return;
+    xingbie = sex;
+    for (std::size_t i = 0; i < touxiangXuanzhes.size(); ++i) {
+        touxiangXuanzhes[i]->setSelected(false);
+        headBoxPictures_[i]->setTexture(HeadPicture::imageFor(HeadPicture::idForBox(static_cast<int>(i) + 1, sex)));
+    }
+}
+
+void UserCenterLayer::chooseHead(int box)
+{
+    for (std::size_t i = 0; i < touxiangXuanzhes.size(); ++i) {
+        touxiangXuanzhes[i]->setSelected(static_cast<int>(i) + 1 == box);
+    }
+    // The host hears of the built-in head only when the player saves.
+    headChosen_ = true;
+    const int id = HeadPicture::idForBox(box, xingbie);
+    replaceshowpic(id);
+    tuxiangid = id;
+}
+
+void UserCenterLayer::replaceshowpic(int headId) { replaceimage->setTexture(HeadPicture::imageFor(headId)); }
+
+void UserCenterLayer::showCustomPhoto(const std::string& fullPath, const std::string& url)
+{
+    picurl = url;
+    headChosen_ = false;
+    replaceimage->removeFromParent();
+    replaceimage = engine::Sprite::create(fullPath);
+    const auto frame = touxiang_adddown->getContentSize();
+    replaceimage->setPosition(frame.width / 2, frame.height / 2);
+    replaceimage->setScale(kPhotoScale);
+    touxiang_adddown->addChild(replaceimage, kPhotoZOrder);
+}
+
+void UserCenterLayer::requestOwnPhoto() { HostBind().loadownpic(playerField(kFieldUserId)); }
+
+void UserCenterLayer::saveProfile()
+{
+    const std::string photoUrl = currentPhotoUrl();
+    std::string state = kBuiltInHeadState;
+    if (!headChosen_ && HostBind().version_check(hostbind::kOwnVersion)) {
+        state = host::current().host_get_game_zidingphoto();
+    }
+    const auto faceIcon = profileFaceIcon(state, photoUrl, picurl);
+    HostBind().setzidingphoto(state);
+    sendProfileUpdate(host::current().host_call_get_userinfo(kFieldNickname).toString(), faceIcon);
+    removeFromParent();
+}
+
+void UserCenterLayer::sendProfileUpdate(const std::string& nickname, const std::optional<std::string>& faceIcon)
+{
+    nlohmann::json fields = {
+        {"userID", playerField(kFieldUserId)},
+        {"userNickName", nickname},
+        {"userGener", xingbie},
+        {"userFaceID", tuxiangid},
+    };
+    if (faceIcon) fields["userFaceIcon"] = *faceIcon;
+    sendRequest(CMD::USERINFO_UPDATE_COMMONINFO, kUpdateCommonInfoReq, fields);
+}

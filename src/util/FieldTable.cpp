@@ -1,0 +1,345 @@
+#include "src/util/FieldTable.h"
+
+#include "src/util/FieldDocument.h"
+
+#include <charconv>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Node 0 is always a document's root, never a child, so it marks "none".
+constexpr std::uint32_t kNoChild = 0;
+
+template <class Number>
+std::optional<Number> parseWhole(std::string_view text)
+{
+    Number value{};
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc{} || stop != end) return std::nullopt;
+    return value;
+}
+
+std::optional<double> parseDouble(std::string_view text)
+{
+    auto value = parseWhole<double>(text);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    return value;
+}
+
+std::string_view textOf(const FieldNode& node) { return {node.text, node.size}; }
+
+}  // namespace
+
+FieldTable::FieldTable(std::shared_ptr<const FieldDocument> document, std::uint32_t node)
+    : document_(std::move(document)), node_(&document_->nodes[node])
+{
+}
+
+FieldKind FieldTable::kind() const { return node_ ? node_->kind : FieldKind::Null; }
+
+namespace {
+
+// Names mostly differ in length, which the node holds itself; only a
+// member of the same length has its name compared, in place: names are
+// short, and a library call per member costs more than the comparison.
+bool sameKey(const FieldNode& member, std::string_view wanted)
+{
+    if (member.keyLength != FieldNode::shortLength(wanted.size())) return false;
+    const std::string& name = *member.key;
+    if (name.size() != wanted.size()) return false;
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        if (name[i] != wanted[i]) return false;
+    }
+    return true;
+}
+
+std::uint32_t memberIndex(const FieldDocument* document, const FieldNode* table, std::string_view key)
+{
+    if (!table || table->kind != FieldKind::Table) return kNoChild;
+    const FieldNode* members = document->nodes.data();
+    for (std::uint32_t child = table->first, end = table->first + table->size; child < end; ++child) {
+        if (sameKey(members[child], key)) return child;
+    }
+    return kNoChild;
+}
+
+std::uint32_t elementIndex(const FieldNode* list, std::size_t index)
+{
+    if (!list || list->kind != FieldKind::List || index >= list->size) return kNoChild;
+    return list->first + static_cast<std::uint32_t>(index);
+}
+
+}  // namespace
+
+FieldTable FieldTable::operator[](std::string_view key) const&
+{
+    std::uint32_t child = memberIndex(document_.get(), node_, key);
+    return child == kNoChild ? FieldTable{} : FieldTable(document_, child);
+}
+
+FieldTable FieldTable::operator[](std::string_view key) &&
+{
+    std::uint32_t child = memberIndex(document_.get(), node_, key);
+    return child == kNoChild ? FieldTable{} : FieldTable(std::move(document_), child);
+}
+
+FieldTable FieldTable::operator[](std::size_t index) const&
+{
+    std::uint32_t child = elementIndex(node_, index);
+    return child == kNoChild ? FieldTable{} : FieldTable(document_, child);
+}
+
+FieldTable FieldTable::operator[](std::size_t index) &&
+{
+    std::uint32_t child = elementIndex(node_, index);
+    return child == kNoChild ? FieldTable{} : FieldTable(std::move(document_), child);
+}
+
+std::size_t FieldTable::size() const { return isList() || isTable() ? node_->size : 0; }
+
+std::string_view FieldTable::key() const
+{
+    return node_ && node_->key ? std::string_view(*node_->key) : std::string_view();
+}
+
+bool FieldTable::readInt(std::int64_t& value) const
+{
+    if (!node_) return false;
+    const FieldNode& node = *node_;
+    switch (node.kind) {
+    case FieldKind::Integer:
+        value = node.integer;
+        return !node.isUnsigned;
+    case FieldKind::Double:
+        if (!(node.number >= -0x1p63 && node.number < 0x1p63)) return false;
+        value = static_cast<std::int64_t>(node.number);
+        return true;
+    case FieldKind::String: {
+        auto parsed = parseWhole<std::int64_t>(textOf(node));
+        if (parsed) value = *parsed;
+        return parsed.has_value();
+    }
+    default:
+        return false;
+    }
+}
+
+std::optional<std::int64_t> FieldTable::optInt() const
+{
+    std::int64_t value;
+    return readInt(value) ? std::optional(value) : std::nullopt;
+}
+
+std::int64_t FieldTable::asInt(std::int64_t fallback) const
+{
+    std::int64_t value;
+    return readInt(value) ? value : fallback;
+}
+
+std::optional<std::uint64_t> FieldTable::optUInt() const
+{
+    if (!node_) return std::nullopt;
+    const FieldNode& node = *node_;
+    switch (node.kind) {
+    case FieldKind::Integer:
+        if (node.isUnsigned) return node.unsignedInteger;
+        if (node.integer < 0) return std::nullopt;
+        return static_cast<std::uint64_t>(node.integer);
+    case FieldKind::Double:
+        if (!(node.number >= 0 && node.number < 0x1p64)) return std::nullopt;
+        return static_cast<std::uint64_t>(node.number);
+    case FieldKind::String:
+        return parseWhole<std::uint64_t>(textOf(node));
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<double> FieldTable::optDouble() const
+{
+    if (!node_) return std::nullopt;
+    const FieldNode& node = *node_;
+    switch (node.kind) {
+    case FieldKind::Integer:
+        return node.isUnsigned ? static_cast<double>(node.unsignedInteger) : static_cast<double>(node.integer);
+    case FieldKind::Double:
+        return node.number;
+    case FieldKind::String:
+        return parseDouble(textOf(node));
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> FieldTable::optString() const
+{
+    if (!node_) return std::nullopt;
+    const FieldNode& node = *node_;
+    switch (node.kind) {
+    case FieldKind::String:
+        return std::string(textOf(node));
+    case FieldKind::Integer:
+        return node.isUnsigned ? std::to_string(node.unsignedInteger) : std::to_string(node.integer);
+    case FieldKind::Double: {
+        char buffer[32];
+        auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, node.number);
+        if (error != std::errc{}) return std::nullopt;
+        return std::string(buffer, end);
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<bool> FieldTable::optBool() const
+{
+    if (!isBool()) return std::nullopt;
+    return node_->boolean;
+}
+
+std::string FieldTable::asString(std::string_view fallback) const
+{
+    auto text = optString();
+    return text ? std::move(*text) : std::string(fallback);
+}
+
+FieldTable::Iterator FieldTable::begin() const
+{
+    return isList() || isTable() ? Iterator(document_, node_->first) : Iterator();
+}
+
+FieldTable::Iterator FieldTable::end() const
+{
+    if (!isList() && !isTable()) return Iterator();
+    return Iterator(document_, node_->first + node_->size);
+}
+
+FieldTable FieldTable::Iterator::operator*() const { return FieldTable(document_, child_); }
+
+nlohmann::json FieldTable::toJson() const
+{
+    nlohmann::json result;
+    if (!node_) return result;
+    const auto& nodes = document_->nodes;
+    // An explicit stack: a web document may nest deeper than the call stack allows.
+    const auto self = static_cast<std::uint32_t>(node_ - nodes.data());
+    std::vector<std::pair<std::uint32_t, nlohmann::json*>> pending{{self, &result}};
+    while (!pending.empty()) {
+        auto [index, target] = pending.back();
+        pending.pop_back();
+        const FieldNode& node = nodes[index];
+        switch (node.kind) {
+        case FieldKind::Null:
+            break;
+        case FieldKind::Bool:
+            *target = node.boolean;
+            break;
+        case FieldKind::Integer:
+            if (node.isUnsigned) {
+                *target = node.unsignedInteger;
+            } else {
+                *target = node.integer;
+            }
+            break;
+        case FieldKind::Double:
+            *target = node.number;
+            break;
+        case FieldKind::String:
+            *target = std::string(textOf(node));
+            break;
+        case FieldKind::List: {
+            *target = nlohmann::json::array_t(node.size);
+            auto& list = target->get_ref<nlohmann::json::array_t&>();
+            for (std::uint32_t i = 0; i < node.size; ++i) pending.emplace_back(node.first + i, &list[i]);
+            break;
+        }
+        case FieldKind::Table: {
+            *target = nlohmann::json::object();
+            auto& table = target->get_ref<nlohmann::json::object_t&>();
+            for (std::uint32_t child = node.first; child < node.first + node.size; ++child) {
+                pending.emplace_back(child, &table[*nodes[child].key]);
+            }
+            break;
+        }
+        }
+    }
+    return result;
+}
+
+namespace {
+
+FieldTable tableOfJson(nlohmann::json value)
+{
+    auto document = std::make_shared<FieldDocument>();
+    document->json = std::move(value);
+    // Breadth first: each node's children are appended together, and the
+    // node vector itself is the work queue.
+    std::vector<const nlohmann::json*> sources{&document->json};
+    auto& nodes = document->nodes;
+    nodes.emplace_back();
+    for (std::uint32_t index = 0; index < nodes.size(); ++index) {
+        const nlohmann::json& source = *sources[index];
+        FieldNode node = nodes[index];
+        switch (source.type()) {
+        case nlohmann::json::value_t::boolean:
+            node.kind = FieldKind::Bool;
+            node.boolean = source.get<bool>();
+            break;
+        case nlohmann::json::value_t::number_integer:
+            node.kind = FieldKind::Integer;
+            node.integer = source.get<std::int64_t>();
+            break;
+        case nlohmann::json::value_t::number_unsigned:
+            node.kind = FieldKind::Integer;
+            node.setUnsigned(source.get<std::uint64_t>());
+            break;
+        case nlohmann::json::value_t::number_float:
+            node.kind = FieldKind::Double;
+            node.number = source.get<double>();
+            break;
+        case nlohmann::json::value_t::string: {
+            const auto& text = source.get_ref<const std::string&>();
+            node.kind = FieldKind::String;
+            node.text = text.data();
+            node.size = static_cast<std::uint32_t>(text.size());
+            break;
+        }
+        case nlohmann::json::value_t::array:
+            node.kind = FieldKind::List;
+            node.first = static_cast<std::uint32_t>(nodes.size());
+            node.size = static_cast<std::uint32_t>(source.size());
+            for (const auto& element : source) {
+                nodes.emplace_back();
+                sources.push_back(&element);
+            }
+            break;
+        case nlohmann::json::value_t::object:
+            node.kind = FieldKind::Table;
+            node.first = static_cast<std::uint32_t>(nodes.size());
+            node.size = static_cast<std::uint32_t>(source.size());
+            for (const auto& [key, member] : source.get_ref<const nlohmann::json::object_t&>()) {
+                nodes.emplace_back().setKey(key);
+                sources.push_back(&member);
+            }
+            break;
+        default:  // null, binary, discarded: absent
+            break;
+        }
+        nodes[index] = node;
+    }
+    return FieldTable(std::move(document), 0);
+}
+
+}  // namespace
+
+std::optional<FieldTable> FieldTable::parseJson(std::string_view text)
+{
+    auto value = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (value.is_discarded()) return std::nullopt;
+    return tableOfJson(std::move(value));
+}
+
+FieldTable FieldTable::fromJson(const nlohmann::json& value) { return tableOfJson(value); }

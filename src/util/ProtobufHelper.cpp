@@ -1,0 +1,71 @@
+#include "src/util/ProtobufHelper.h"
+
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/NoDestructor.h"
+#include "host/Host.h"
+#include "src/util/ProtoSchemaParser.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace ProtobufHelper {
+namespace {
+
+std::optional<std::string> resolve(std::string_view path)
+{
+    auto fullPath = engine::Director::get().fileUtils().fullPathForFilename(path);
+    if (!fullPath) engine::logLine("protobuf: file not found: " + std::string(path));
+    return fullPath;
+}
+
+}  // namespace
+
+ProtobufCodec& funcGetProtobuf()
+{
+    // Never destroyed: tables decoded by it may be released during exit.
+    static engine::NoDestructor<ProtobufCodec> codec;
+    return *codec;
+}
+
+void funcRegisterPBFile(std::string_view path)
+{
+    if (path.empty()) return;
+    auto fullPath = resolve(path);
+    if (!fullPath) return;
+    auto bytes = host::current().bsReadFile(*fullPath);
+    if (!bytes) {
+        engine::logLine("protobuf: cannot read " + std::string(path));
+        return;
+    }
+    if (!funcGetProtobuf().registerDescriptorSet(*bytes)) {
+        engine::logLine("protobuf: descriptor file not fully registered: " + std::string(path));
+    }
+}
+
+const ProtoSchemaParser& funcGetParser()
+{
+    static const ProtoSchemaParser parser;
+    return parser;
+}
+
+void funcRegisterProtoFile(std::string_view path)
+{
+    if (path.empty()) return;
+    auto fullPath = resolve(path);
+    if (!fullPath) return;
+    auto text = engine::FileUtils::readFile(*fullPath);
+    if (!text) {
+        engine::logLine("protobuf: cannot read " + std::string(path));
+        return;
+    }
+    // Named as protoc names a file given with its own folder on the import path.
+    auto file = funcGetParser().parse(*text, std::filesystem::path(*fullPath).filename().string());
+    if (!file || !funcGetProtobuf().registerFile(*file)) {
+        engine::logLine("protobuf: schema file not registered: " + std::string(path));
+    }
+}
+
+}  // namespace ProtobufHelper

@@ -1,0 +1,132 @@
+#include "engine/PackageDownloader.h"
+
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "tests/support/EngineTest.h"
+#include "tests/update/LocalUpdateServer.h"
+#include "tests/update/PackageArchive.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::PackageDownloadError;
+
+class PackageDownloaderTest : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        ASSERT_GT(server.port(), 0);
+        std::string folder = (fs::temp_directory_path() / "downloader-test-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+        root = folder + "/";
+    }
+    void TearDown() override
+    {
+        downloader.reset();
+        EngineTest::TearDown();
+        fs::remove_all(root);
+    }
+
+    void make(const std::string& url)
+    {
+        downloader = std::make_unique<engine::PackageDownloader>(url, root + "pkg");
+        downloader->setConnectionTimeout(3);
+        downloader->setProgressCallback([this](int percent) { percentages.push_back(percent); });
+        downloader->setErrorCallback([this](PackageDownloadError error) { errors.push_back(error); });
+        downloader->setSuccessCallback([this] { ++successes; });
+    }
+    bool finished() const { return successes + errors.size() > 0; }
+
+    LocalUpdateServer server;
+    std::string root;
+    std::unique_ptr<engine::PackageDownloader> downloader;
+    std::vector<int> percentages;
+    std::vector<PackageDownloadError> errors;
+    int successes = 0;
+    std::vector<std::string> logged;
+    engine::ScopedLogSink sink{[this](std::string_view line) { logged.emplace_back(line); }};
+};
+
+TEST_F(PackageDownloaderTest, ReportsRisingWholePercentagesThenOneSuccessOnceInPlace)
+{
+    server.setPackage("/pkg/p.zip", PackageArchive().file("a.txt", "A").file("big", PackageArchive::noise(40000)).bytes());
+    make(server.url("/pkg/p.zip"));
+    downloader->start();
+    EXPECT_TRUE(percentages.empty()) << "nothing is reported from inside start()";
+    EXPECT_TRUE(downloader->isDownloading());
+
+    ASSERT_TRUE(LocalUpdateServer::stepUntil([&] { return finished(); }));
+    advance(0.2);
+    EXPECT_EQ(successes, 1);
+    EXPECT_TRUE(errors.empty());
+    ASSERT_GE(percentages.size(), 3u) << "the package comes in pieces";
+    EXPECT_EQ(percentages.front(), 0);
+    EXPECT_EQ(percentages.back(), 100);
+    EXPECT_TRUE(std::ranges::adjacent_find(percentages, std::greater_equal<>()) == percentages.end());
+    EXPECT_EQ(engine::FileUtils::readFile(root + "pkg/a.txt"), "A");
+    EXPECT_FALSE(fs::exists(root + "pkg.download"));
+    EXPECT_FALSE(downloader->isDownloading());
+}
+
+struct FailureCase {
+    const char* name;
+    std::string path;  // on the test server; a full address when it has a scheme
+    std::string package;
+    PackageDownloadError error;
+};
+
+class DownloadFailureTest : public PackageDownloaderTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(DownloadFailureTest, EndsInOneErrorOfItsKind)
+{
+    const auto& failure = GetParam();
+    if (!failure.package.empty()) server.setPackage("/pkg/p.zip", failure.package);
+    make(failure.path.find("://") != std::string::npos ? failure.path : server.url(failure.path));
+    downloader->start();
+    EXPECT_TRUE(errors.empty()) << "nothing is reported from inside start()";
+    ASSERT_TRUE(LocalUpdateServer::stepUntil([&] { return finished(); }));
+    advance(0.2);
+    EXPECT_EQ(successes, 0);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], failure.error) << engine::toString(errors[0]);
+    EXPECT_FALSE(fs::exists(root + "pkg")) << "nothing installed";
+    EXPECT_FALSE(fs::exists(root + "pkg.download"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Package, DownloadFailureTest,
+    ::testing::Values(
+        FailureCase{"NotFound", "/pkg/missing.zip", "", PackageDownloadError::Network},
+        FailureCase{"NobodyListens",
+                    "http://127.0.0.1:" + std::to_string(LocalUpdateServer::closedPort()) + "/pkg/p.zip", "",
+                    PackageDownloadError::Network},
+        FailureCase{"NotHttp", "file:///etc/passwd", "", PackageDownloadError::BadAddress},
+        FailureCase{"NotAnArchive", "/pkg/p.zip", "plain text", PackageDownloadError::Uncompress}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(PackageDownloaderTest, ADownloaderLetGoOfMidwayCallsNothingMore)
+{
+    server.setPackage("/pkg/p.zip", PackageArchive().file("big", PackageArchive::noise(200000)).bytes());
+    make(server.url("/pkg/p.zip"));
+    downloader->setProgressCallback([this](int percent) {
+        percentages.push_back(percent);
+        downloader.reset();  // from inside its own callback
+    });
+    downloader->start();
+    ASSERT_TRUE(LocalUpdateServer::stepUntil([&] { return !percentages.empty(); }));
+    advance(1);
+    EXPECT_EQ(percentages.size(), 1u);
+    EXPECT_EQ(successes, 0);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_FALSE(fs::exists(root + "pkg.download"));
+    EXPECT_EQ(engine::Director::get().scheduler().size(), 0u) << "its polling ended too";
+}
+
+}  // namespace

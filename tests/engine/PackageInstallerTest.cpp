@@ -1,0 +1,104 @@
+#include "engine/PackageInstaller.h"
+
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "tests/update/PackageArchive.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Failure = engine::PackageInstaller::Failure;
+
+struct EntryNameCase {
+    const char* name;
+    bool safe;
+};
+
+class EntryNameTest : public ::testing::TestWithParam<EntryNameCase> {};
+
+TEST_P(EntryNameTest, OnlyNamesThatStayInsideTheFolderAreSafe)
+{
+    EXPECT_EQ(engine::PackageInstaller::isSafeEntryName(GetParam().name), GetParam().safe) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Package, EntryNameTest,
+                         ::testing::Values(EntryNameCase{"res/a.png", true}, EntryNameCase{"a", true},
+                                           EntryNameCase{"res/", true}, EntryNameCase{"./a", true},
+                                           EntryNameCase{"...", true}, EntryNameCase{"a..b/c", true},
+                                           EntryNameCase{"", false}, EntryNameCase{"/etc/passwd", false},
+                                           EntryNameCase{"\\share\\x", false}, EntryNameCase{"C:/x", false},
+                                           EntryNameCase{"../x", false}, EntryNameCase{"a/../b", false},
+                                           EntryNameCase{"a\\..\\b", false}, EntryNameCase{"a/..", false},
+                                           EntryNameCase{".", false}, EntryNameCase{"./", false}));
+
+class PackageInstallerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string folder = (fs::temp_directory_path() / "installer-test-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+        root = folder + "/";
+        installed = root + "pkg";
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    std::string archive(const PackageArchive& contents) const
+    {
+        const std::string path = root + "p.zip";
+        EXPECT_TRUE(engine::FileUtils::writeFileAtomically(contents.bytes(), path));
+        return path;
+    }
+    void write(const std::string& name, const std::string& contents) const
+    {
+        fs::create_directories(fs::path(installed + "/" + name).parent_path());
+        ASSERT_TRUE(engine::FileUtils::writeFileAtomically(contents, installed + "/" + name));
+    }
+    std::optional<std::string> read(const std::string& name) const
+    {
+        return engine::FileUtils::readFile(installed + "/" + name);
+    }
+
+    std::string root;
+    std::string installed;
+    std::vector<std::string> logged;
+    engine::ScopedLogSink sink{[this](std::string_view line) { logged.emplace_back(line); }};
+};
+
+TEST_F(PackageInstallerTest, UnpacksOverTheInstalledFilesAndLeavesNothingBeside)
+{
+    engine::PackageInstaller installer(installed);
+    EXPECT_EQ(installer.install(archive(PackageArchive().file("res/a.txt", "one"))), std::nullopt);
+    EXPECT_EQ(read("res/a.txt"), "one");
+
+    EXPECT_EQ(installer.install(archive(PackageArchive().folder("data/").file("res/a.txt", "two").file("b", "3"))),
+              std::nullopt);
+    EXPECT_EQ(read("res/a.txt"), "two");
+    EXPECT_EQ(read("b"), "3");
+    EXPECT_TRUE(fs::is_directory(installed + "/data"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 2) << "pkg and p.zip only";
+}
+
+TEST_F(PackageInstallerTest, AFailureLeavesTheInstalledFolderAsItWas)
+{
+    write("res/a.txt", "old");
+    engine::PackageInstaller installer(installed);
+    // A refused entry anywhere refuses the package before anything is written.
+    EXPECT_EQ(installer.install(archive(PackageArchive().file("res/a.txt", "new").file("x/../../y", "z"))),
+              Failure::Unpack);
+    EXPECT_EQ(installer.install(archive(PackageArchive().file("res/a.txt", "new").link("l", "/etc"))), Failure::Unpack);
+    // A file where the package needs a folder: the disk refuses, midway.
+    write("blocked", "a file");
+    EXPECT_EQ(installer.install(archive(PackageArchive().file("res/a.txt", "new").file("blocked/c", "c"))),
+              Failure::WriteFile);
+
+    EXPECT_EQ(read("res/a.txt"), "old");
+    EXPECT_FALSE(fs::exists(installer.stagingFolder()));
+    EXPECT_FALSE(fs::exists(root + "y"));
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#include "sim/WebActivityServer.h"
+
+#include "engine/HttpClient.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+class WebActivityServerTest : public ::testing::Test {
+protected:
+    // Gets `target` from the server through the engine's HTTP client.
+    engine::HttpResponse get(const std::string& target)
+    {
+        std::optional<engine::HttpResponse> answer;
+        client.get({server.baseUrl() + target, 5}, [&](const engine::HttpResponse& response) { answer = response; });
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!answer && std::chrono::steady_clock::now() < deadline) {
+            client.poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return answer.value_or(engine::HttpResponse{});
+    }
+
+    std::vector<std::string> logged()
+    {
+        std::lock_guard lock(mutex);
+        return log;
+    }
+
+    std::mutex mutex;
+    std::vector<std::string> log;
+    WebActivityServer server{[this](std::string line) {
+        std::lock_guard lock(mutex);
+        log.push_back(std::move(line));
+    }};
+    engine::HttpClient client;
+};
+
+TEST_F(WebActivityServerTest, AnswersEachPathAsSetWhateverTheQueryAndLogsTheTarget)
+{
+    ASSERT_GT(server.port(), 0);
+    EXPECT_EQ(server.baseUrl(), "http://127.0.0.1:" + std::to_string(server.port()));
+    server.setAnswer("/www/index.php/Web/Actinfo/list", 200, R"([{"id":1}])");
+
+    auto response = get("/www/index.php/Web/Actinfo/list?userid=10001&name=%E5%B0%8F");
+    EXPECT_TRUE(response.completed) << response.error;
+    EXPECT_EQ(response.status, 200);
+    EXPECT_EQ(response.body, R"([{"id":1}])");
+    EXPECT_EQ(logged(),
+              (std::vector<std::string>{"web: GET /www/index.php/Web/Actinfo/list?userid=10001&name=%E5%B0%8F"}));
+}
+
+TEST_F(WebActivityServerTest, AnUnknownPathIs404WithAnEmptyBody)
+{
+    server.setAnswer("/known", 200, "{}");
+    auto response = get("/unknown");
+    EXPECT_TRUE(response.completed) << response.error;
+    EXPECT_EQ(response.status, 404);
+    EXPECT_EQ(response.body, "");
+    EXPECT_EQ(logged(), (std::vector<std::string>{"web: GET /unknown"}));
+}
+
+TEST_F(WebActivityServerTest, ALaterAnswerReplacesTheEarlierOneAndKeepsItsStatus)
+{
+    server.setAnswer("/a", 200, "{\"n\":1}");
+    server.setAnswer("/a", 503, "{\"n\":2}");
+    auto response = get("/a");
+    EXPECT_EQ(response.status, 503);
+    EXPECT_EQ(response.body, "{\"n\":2}");
+}
+
+}  // namespace

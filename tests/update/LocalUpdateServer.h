@@ -1,0 +1,166 @@
+#pragma once
+
+#include "engine/Director.h"
+
+#include <httplib.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+// A real update server on 127.0.0.1 on a free port, serving from its own
+// thread: the version request at /update/Update answers with the status and
+// headers set for it, and packages are served by path, whole or cut off
+// after a number of bytes (the full length still announced).
+class LocalUpdateServer {
+public:
+    using Headers = std::vector<std::pair<std::string, std::string>>;
+
+    LocalUpdateServer()
+    {
+        server_.Get("/update/Update", [this](const httplib::Request& request, httplib::Response& response) {
+            std::lock_guard lock(mutex_);
+            versionsAsked_.push_back(request.get_param_value("version"));
+            rawQueries_.push_back(request.target.substr(request.target.find('?') + 1));
+            response.status = versionStatus_;
+            for (const auto& [name, value] : versionHeaders_) response.set_header(name, value);
+        });
+        server_.Get("/pkg/.*", [this](const httplib::Request& request, httplib::Response& response) {
+            std::lock_guard lock(mutex_);
+            ++packageRequests_;
+            const auto found = packages_.find(request.path);
+            if (found == packages_.end()) {
+                response.status = 404;
+                return;
+            }
+            auto package = found->second;
+            response.set_content_provider(
+                package.bytes.size(), "application/zip",
+                [package](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                    if (offset >= package.cutAfter) return false;
+                    const std::size_t end = std::min(package.bytes.size(), package.cutAfter);
+                    // Small pieces at a pace, so that the download reports
+                    // several percentages.
+                    const std::size_t piece = std::min<std::size_t>(end - offset, 2048);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    sink.write(package.bytes.data() + offset, piece);
+                    return true;
+                });
+        });
+        // One request a connection: a connection kept open by the client
+        // would hold up the server's stop.
+        server_.set_keep_alive_max_count(1);
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        if (port_ > 0) {
+            thread_ = std::thread([this] {
+                server_.listen_after_bind();
+                listenEnded_ = true;
+            });
+        }
+    }
+    ~LocalUpdateServer()
+    {
+        // stop() works only once the accept loop runs: wait for it.
+        while (thread_.joinable() && !server_.is_running() && !listenEnded_) std::this_thread::yield();
+        server_.stop();
+        if (thread_.joinable()) thread_.join();
+    }
+    LocalUpdateServer(const LocalUpdateServer&) = delete;
+    LocalUpdateServer& operator=(const LocalUpdateServer&) = delete;
+
+    int port() const { return port_; }
+    std::string origin() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::string url(const std::string& path) const { return origin() + path; }
+
+    void setVersionAnswer(int status, Headers headers)
+    {
+        std::lock_guard lock(mutex_);
+        versionStatus_ = status;
+        versionHeaders_ = std::move(headers);
+    }
+    // The five headers of an answer that asks for `version` from `packageUrl`.
+    static Headers offer(const std::string& version, const std::string& packageUrl)
+    {
+        return {{"isOpen", "1"},
+                {"curServerVersion", version},
+                {"isMaxVersion", "0"},
+                {"isNeedUpdate", "1"},
+                {"packgeUrl", packageUrl}};
+    }
+    void setPackage(const std::string& path, std::string bytes, std::size_t cutAfter = std::string::npos)
+    {
+        std::lock_guard lock(mutex_);
+        packages_[path] = {std::move(bytes), cutAfter};
+    }
+
+    std::vector<std::string> versionsAsked() const
+    {
+        std::lock_guard lock(mutex_);
+        return versionsAsked_;
+    }
+    std::vector<std::string> rawQueries() const
+    {
+        std::lock_guard lock(mutex_);
+        return rawQueries_;
+    }
+    int packageRequests() const
+    {
+        std::lock_guard lock(mutex_);
+        return packageRequests_;
+    }
+
+    // A port on 127.0.0.1 where nothing listens.
+    static int closedPort()
+    {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+        ::close(fd);
+        return ntohs(address.sin_port);
+    }
+
+    // Steps the director until `done` holds, for at most a few seconds of
+    // wall time; the answers come over a real socket.
+    template <class Done>
+    static bool stepUntil(Done done, std::chrono::milliseconds limit = std::chrono::seconds(8))
+    {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            engine::Director::get().step(1.0 / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+private:
+    struct Package {
+        std::string bytes;
+        std::size_t cutAfter = std::string::npos;
+    };
+
+    httplib::Server server_;
+    int port_ = 0;
+    std::atomic<bool> listenEnded_{false};
+    std::thread thread_;
+    mutable std::mutex mutex_;
+    int versionStatus_ = 404;
+    Headers versionHeaders_;
+    std::vector<std::string> versionsAsked_;
+    std::vector<std::string> rawQueries_;
+    std::map<std::string, Package> packages_;
+    int packageRequests_ = 0;
+};

@@ -1,0 +1,171 @@
+#include "src/util/FieldTable.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+FieldTable parse(std::string_view text)
+{
+    auto table = FieldTable::parseJson(text);
+    EXPECT_TRUE(table) << text;
+    return table.value_or(FieldTable{});
+}
+
+TEST(FieldTableTest, ReachesNestedValuesAndGivesAbsentForAnythingMissing)
+{
+    FieldTable resp = parse(R"({"result": 0, "items": [{"id": 7, "count": 3}, {"id": 8, "count": "12"}]})");
+    EXPECT_TRUE(resp.isTable());
+    EXPECT_EQ(resp["items"][0]["count"].asInt(), 3);
+    EXPECT_EQ(resp["items"][1]["count"].asInt(), 12);
+    EXPECT_EQ(resp["items"].size(), 2u);
+
+    const std::vector<FieldTable> absent = {
+        resp["missing"], resp["items"][2], resp["items"][-1], resp["items"]["id"],
+        resp["result"][0], resp["result"]["x"], resp["missing"]["deeper"][3],
+    };
+    for (const FieldTable& value : absent) {
+        EXPECT_TRUE(value.isNull());
+        EXPECT_FALSE(value.exists());
+        EXPECT_EQ(value.size(), 0u);
+        EXPECT_EQ(value.asInt(-1), -1);
+        EXPECT_EQ(value.asString("none"), "none");
+        EXPECT_EQ(value.begin(), value.end());
+    }
+}
+
+struct ReadCase {
+    const char* json;
+    std::optional<std::int64_t> integer;
+    std::optional<double> number;
+    std::optional<std::string> text;
+};
+
+TEST(FieldTableTest, ReadsNumbersFromNumbersAndWholeNumberTexts)
+{
+    const std::vector<ReadCase> cases = {
+        {"123", 123, 123.0, "123"},
+        {"-5", -5, -5.0, "-5"},
+        {R"("123")", 123, 123.0, "123"},
+        {R"("-42")", -42, -42.0, "-42"},
+        {R"("12a")", std::nullopt, std::nullopt, "12a"},
+        {R"("")", std::nullopt, std::nullopt, ""},
+        {R"(" 12")", std::nullopt, std::nullopt, " 12"},
+        {R"("1.5")", std::nullopt, 1.5, "1.5"},
+        {"3.75", 3, 3.75, "3.75"},
+        {"-3.75", -3, -3.75, "-3.75"},
+        {"1e300", std::nullopt, 1e300, "1e+300"},
+        {"true", std::nullopt, std::nullopt, std::nullopt},
+        {"null", std::nullopt, std::nullopt, std::nullopt},
+        {"[1]", std::nullopt, std::nullopt, std::nullopt},
+        {R"({"a": 1})", std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const ReadCase& c : cases) {
+        FieldTable value = parse(std::string(R"({"v": )") + c.json + "}")["v"];
+        EXPECT_EQ(value.optInt(), c.integer) << c.json;
+        EXPECT_EQ(value.optDouble(), c.number) << c.json;
+        EXPECT_EQ(value.optString(), c.text) << c.json;
+        EXPECT_EQ(value.asInt(-9), c.integer.value_or(-9)) << c.json;
+    }
+}
+
+TEST(FieldTableTest, KeepsUnsignedValuesAboveTheSignedRangeExact)
+{
+    FieldTable value = parse(R"({"v": 18446744073709551615})")["v"];
+    EXPECT_TRUE(value.isNumber());
+    EXPECT_EQ(value.optInt(), std::nullopt);
+    EXPECT_EQ(value.asUInt(), std::numeric_limits<std::uint64_t>::max());
+    EXPECT_EQ(value.asString(), "18446744073709551615");
+    EXPECT_EQ(parse(R"({"v": -1})")["v"].optUInt(), std::nullopt);
+    EXPECT_EQ(parse(R"({"v": "18446744073709551615"})")["v"].asUInt(), std::numeric_limits<std::uint64_t>::max());
+}
+
+TEST(FieldTableTest, ReadsBooleansOnlyFromBooleans)
+{
+    FieldTable resp = parse(R"({"yes": true, "no": false, "one": 1, "text": "true"})");
+    EXPECT_TRUE(resp["yes"].isBool());
+    EXPECT_TRUE(resp["yes"].asBool());
+    EXPECT_EQ(resp["no"].optBool(), false);
+    EXPECT_EQ(resp["one"].optBool(), std::nullopt);
+    EXPECT_EQ(resp["text"].optBool(), std::nullopt);
+}
+
+TEST(FieldTableTest, JsonNullIsAbsent)
+{
+    FieldTable resp = parse(R"({"gone": null, "list": [null, 1]})");
+    EXPECT_FALSE(resp["gone"].exists());
+    EXPECT_TRUE(resp["list"][0].isNull());
+    EXPECT_EQ(resp["list"][1].asInt(), 1);
+    EXPECT_TRUE(parse("null").isNull());
+}
+
+TEST(FieldTableTest, TextThatIsNotJsonGivesNothing)
+{
+    for (const char* text : {"", "{", R"({"a": })", "[1,]", "nul", "{\"a\": 1} trailing", "'single'"}) {
+        EXPECT_FALSE(FieldTable::parseJson(text)) << text;
+    }
+}
+
+TEST(FieldTableTest, IteratesListElementsInOrderAndTableMembersWithTheirKeys)
+{
+    FieldTable resp = parse(R"({"list": [3, 1, 2], "table": {"b": 2, "a": 1}})");
+    std::vector<std::int64_t> elements;
+    for (const FieldTable& element : resp["list"]) elements.push_back(element.asInt());
+    EXPECT_EQ(elements, (std::vector<std::int64_t>{3, 1, 2}));
+
+    std::vector<std::string> members;
+    for (const FieldTable& member : resp["table"]) {
+        members.push_back(std::string(member.key()) + "=" + member.asString());
+    }
+    EXPECT_EQ(members, (std::vector<std::string>{"a=1", "b=2"}));
+    EXPECT_EQ(resp["list"][0].key(), "");
+}
+
+TEST(FieldTableTest, FindsMembersWhateverTheLengthOfTheirNames)
+{
+    const std::string longName(70000, 'k');
+    const std::string longerName = longName + "k";
+    FieldTable table = FieldTable::fromJson({{"", 1}, {longName, 2}, {longerName, 3}});
+    EXPECT_EQ(table[""].asInt(), 1);
+    EXPECT_EQ(table[longName].asInt(), 2);
+    EXPECT_EQ(table[longerName].asInt(), 3);
+    EXPECT_FALSE(table[longName + "kk"].exists());
+}
+
+TEST(FieldTableTest, ConvertsBackToTheJsonItCameFrom)
+{
+    const auto json = nlohmann::json::parse(
+        R"({"a": [1, -2, 2.5, "x", true, null, {"b": []}], "c": {}, "d": 18446744073709551615})");
+    EXPECT_EQ(FieldTable::fromJson(json).toJson(), json);
+    EXPECT_TRUE(FieldTable().toJson().is_null());
+}
+
+TEST(FieldTableTest, AViewKeepsItsDocumentAlive)
+{
+    FieldTable inner;
+    {
+        FieldTable resp = parse(R"({"a": {"b": "kept"}})");
+        inner = resp["a"]["b"];
+    }
+    EXPECT_EQ(inner.asString(), "kept");
+}
+
+TEST(FieldTableTest, DeeplyNestedJsonDoesNotExhaustTheStack)
+{
+    constexpr int kDepth = 200000;
+    std::string text(kDepth, '[');
+    text += "7";
+    text.append(kDepth, ']');
+    auto table = FieldTable::parseJson(text);
+    ASSERT_TRUE(table);
+    FieldTable innermost = *table;
+    for (int i = 0; i < kDepth; ++i) innermost = innermost[0];
+    EXPECT_EQ(innermost.asInt(), 7);
+    EXPECT_TRUE(table->toJson().is_array());
+}
+
+}  // namespace
