@@ -3,6 +3,7 @@
 #include "host/CallLine.h"
 #include "sim/MessageCatalog.h"
 #include "sim/Transcript.h"
+#include "src/usercenter/UserCenterSecrets.h"
 
 SimHost::SimHost(Transcript& transcript, MessageCatalog& messages) : transcript_(transcript), messages_(messages) {}
 
@@ -28,6 +29,16 @@ void SimHost::record(std::string line)
 
 std::string SimHost::formatBody(int command, const std::string& body)
 {
+    // A request that carries a player's secret never shows it, decoded or as bytes.
+    for (const auto& secret : userCenterSecretRequests()) {
+        if (secret.command != command) continue;
+        auto table = messages_.decode(std::string(secret.message), body);
+        if (!table) return "<" + std::to_string(body.size()) + " bytes, secret>";
+        for (auto field : secret.fields) {
+            if (table->contains(field)) (*table)[std::string(field)] = "***";
+        }
+        return MessageCatalog::show(*table);
+    }
     auto message = bodyMessages_.find(command);
     if (message != bodyMessages_.end()) {
         if (auto table = messages_.decode(message->second, body)) return MessageCatalog::show(*table);

@@ -34,7 +34,13 @@ public:
             response.set_content("late", "text/plain");
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
-        if (port_ > 0) thread_ = std::thread([this] { server_.listen_after_bind(); });
+        if (port_ <= 0) return;
+        thread_ = std::thread([this] {
+            server_.listen_after_bind();
+            listenEnded_ = true;
+        });
+        // stop() before the accept loop runs would leave the thread blocked.
+        while (!server_.is_running() && !listenEnded_) std::this_thread::yield();
     }
     ~LocalServer()
     {
@@ -50,6 +56,7 @@ public:
 private:
     httplib::Server server_;
     std::atomic<bool> stopping_{false};
+    std::atomic<bool> listenEnded_{false};
     int port_ = 0;
     std::thread thread_;
 };
