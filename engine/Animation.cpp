@@ -19,8 +19,8 @@ std::shared_ptr<Animation> Animation::createWithSpriteFrameNames(const std::vect
     return std::make_shared<Animation>(framesOf(names, true), delayPerUnit, loops);
 }
 
-std::shared_ptr<Animation> Animation::createWithImageFiles(const std::vector<std::string>& files,
-                                                           double delayPerUnit, unsigned loops)
+std::shared_ptr<Animation> Animation::createWithImageFiles(const std::vector<std::string>& files, double delayPerUnit,
+                                                           unsigned loops)
 {
     return std::make_shared<Animation>(framesOf(files, false), delayPerUnit, loops);
 }

@@ -19,8 +19,8 @@ public:
 
     static std::shared_ptr<Animation> createWithSpriteFrameNames(const std::vector<std::string>& names,
                                                                  double delayPerUnit, unsigned loops = 1);
-    static std::shared_ptr<Animation> createWithImageFiles(const std::vector<std::string>& files,
-                                                           double delayPerUnit, unsigned loops = 1);
+    static std::shared_ptr<Animation> createWithImageFiles(const std::vector<std::string>& files, double delayPerUnit,
+                                                           unsigned loops = 1);
 
     Animation(std::vector<Frame> frames, double delayPerUnit, unsigned loops);
 

@@ -28,10 +28,7 @@ std::string_view trim(std::string_view text)
     return text;
 }
 
-bool isSchemeChar(char c)
-{
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
-}
+bool isSchemeChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.'; }
 
 bool isHostChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.'; }
 
@@ -77,7 +74,8 @@ std::optional<Url> Url::parse(std::string_view text)
     }
     if (host.empty() || !std::ranges::all_of(host, isHostChar)) return std::nullopt;
     if (!port.empty()) {
-        if (port.size() > 5 || !std::ranges::all_of(port, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+        if (port.size() > 5 ||
+            !std::ranges::all_of(port, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
             return std::nullopt;
         const int value = std::stoi(std::string(port));
         if (value > 65535) return std::nullopt;

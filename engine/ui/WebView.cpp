@@ -17,10 +17,7 @@ constexpr double kLinkFontSize = 20;
 constexpr double kLinkLineHeight = 30;
 
 // A URL for log lines: its query and fragment may carry the player's data.
-std::string forLog(const std::string& url)
-{
-    return url.substr(0, std::min(url.find_first_of("?#"), url.size()));
-}
+std::string forLog(const std::string& url) { return url.substr(0, std::min(url.find_first_of("?#"), url.size())); }
 
 std::string lower(std::string_view text)
 {

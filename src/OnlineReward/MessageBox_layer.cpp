@@ -46,8 +46,7 @@ void MessageBox_layer::build(std::int64_t fishScore, std::int64_t coupon, int ty
     addChild(engine::LayerColor::create({0, 0, 0, kDimAlpha}));
     const engine::Vec2 centre{gWinSize.width / 2, gWinSize.height / 2};
     auto board = engine::ui::Scale9Sprite::create("res/common/common_board00.png");
-    board->setCapInsets({{40, 40},
-                         {board->getOriginalSize().width - 80, board->getOriginalSize().height - 80}});
+    board->setCapInsets({{40, 40}, {board->getOriginalSize().width - 80, board->getOriginalSize().height - 80}});
     board->setPreferredSize(kBoardSize);
     board->setAnchorPoint({0.5, 0.5});
     board->setPosition(centre);
@@ -68,8 +67,7 @@ void MessageBox_layer::build(std::int64_t fishScore, std::int64_t coupon, int ty
     caption = addLabel(*this, captionText, 20, captionAt, {0, 1});
 
     const std::weak_ptr<MessageBox_layer> weak = std::static_pointer_cast<MessageBox_layer>(shared_from_this());
-    confirmButton =
-        engine::ui::Button::create("common_buttonyellow00.png", "common_buttonyellow01.png", "", true);
+    confirmButton = engine::ui::Button::create("common_buttonyellow00.png", "common_buttonyellow01.png", "", true);
     confirmButton->setName("confirmBtn");
     confirmButton->setPosition(centre.x, bottom + 60);
     confirmButton->addClickEventListener([weak](const std::shared_ptr<engine::Node>&) {

@@ -93,14 +93,17 @@ void OnlineReward_layer::build()
         engine::logLine("OnlineReward_layer: no layout; the window shows its row only");
     }
     const auto self = std::static_pointer_cast<OnlineReward_layer>(shared_from_this());
+    // A window opened over another takes the refresh over.
+    if (auto earlier = Layer.lock()) earlier->clear_get_info();
     Layer = self;
     const std::weak_ptr<OnlineReward_layer> weak = self;
     auto onRelease = [&weak](const std::shared_ptr<engine::ui::Button>& button, void (OnlineReward_layer::*action)()) {
         if (!button) return;
-        button->addTouchEventListener([weak, action](const std::shared_ptr<engine::Node>&, engine::ui::TouchEventType type) {
-            if (type != engine::ui::TouchEventType::ENDED) return;
-            if (auto window = weak.lock()) ((*window).*action)();
-        });
+        button->addTouchEventListener(
+            [weak, action](const std::shared_ptr<engine::Node>&, engine::ui::TouchEventType type) {
+                if (type != engine::ui::TouchEventType::ENDED) return;
+                if (auto window = weak.lock()) ((*window).*action)();
+            });
     };
     if (claimButton) {
         claimButton->setVisible(false);
@@ -182,12 +185,7 @@ void OnlineReward_layer::set_get_time(const std::shared_ptr<engine::Node>& conte
 
 void OnlineReward_layer::countdown()
 {
-    // A window opened over another takes the refresh over.
-    if (auto earlier = Layer.lock(); earlier && earlier.get() != this && earlier->refreshTimer_ != 0) {
-        earlier->unschedule(earlier->refreshTimer_);
-        earlier->refreshTimer_ = 0;
-    }
-    if (refreshTimer_ != 0) unschedule(refreshTimer_);
+    clear_get_info();
     const std::weak_ptr<OnlineReward_layer> weak = std::static_pointer_cast<OnlineReward_layer>(shared_from_this());
     refreshTimer_ = schedule(
         [weak](double) {
@@ -238,9 +236,9 @@ void OnlineReward_layer::onClaim()
     if (claimRequestOut_) return;
     playCoinShower(kCoinShowerZ);
     HostBind().track_event("ONLINE_REWARD_RECEIVE");
-    claimRequestOut_ = sendGameRequest(CMD::ONLINE_REWARD_RECIVE_RESP,
-                                       "GameServerReceiveOnLineRewrdReq.GameServerReceiveOnLineRewrdReq",
-                                       {{"time", send_time}});
+    claimRequestOut_ =
+        sendGameRequest(CMD::ONLINE_REWARD_RECIVE_RESP,
+                        "GameServerReceiveOnLineRewrdReq.GameServerReceiveOnLineRewrdReq", {{"time", send_time}});
 }
 
 bool OnlineReward_layer::funcReceiveServerCommand(int command, const std::string& body, int)

@@ -61,7 +61,8 @@ std::shared_ptr<OnlineReward_logol_layer> OnlineReward_logol_layer::create_layer
 void OnlineReward_logol_layer::build()
 {
     const engine::Vec2 centre{gWinSize.width / 2, gWinSize.height / 2};
-    const std::weak_ptr<OnlineReward_logol_layer> weak = std::static_pointer_cast<OnlineReward_logol_layer>(shared_from_this());
+    const std::weak_ptr<OnlineReward_logol_layer> weak =
+        std::static_pointer_cast<OnlineReward_logol_layer>(shared_from_this());
 
     button = engine::ui::Button::create(kButtonImage, "OLR_Btn_get_s.png", "", true);
     button->setName("onlineRewardBtn");
@@ -116,7 +117,8 @@ int OnlineReward_logol_layer::funGetNextStep() const { return onlineRewardState(
 void OnlineReward_logol_layer::countdown()
 {
     stopTimer();
-    const std::weak_ptr<OnlineReward_logol_layer> weak = std::static_pointer_cast<OnlineReward_logol_layer>(shared_from_this());
+    const std::weak_ptr<OnlineReward_logol_layer> weak =
+        std::static_pointer_cast<OnlineReward_logol_layer>(shared_from_this());
     timer_ = schedule(
         [weak](double) {
             if (auto self = weak.lock()) self->tick();

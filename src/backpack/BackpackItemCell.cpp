@@ -39,8 +39,8 @@ void BackpackItemCell::build(std::string_view cellImage, std::string_view iconFo
     nodeSelected->setVisible(false);
     addChild(nodeSelected);
 
-    if (!data->displayid.empty()) {
-        const std::string icon = std::string(iconFolder) + data->displayid + ".png";
+    if (!data->displayid().empty()) {
+        const std::string icon = std::string(iconFolder) + data->displayid() + ".png";
         if (engine::Sprite::imageSize(icon)) {
             auto sprite = engine::Sprite::create(icon);
             sprite->setScale(kIconScale);

@@ -168,13 +168,6 @@ void BackpackLayer::onCleanup()
 
 // --- the item list ---
 
-void BackpackLayer::fillFromCatalogue(PropRecord& record) const
-{
-    record.name = itemText(ItemAttr::NAME, record.id);
-    record.displayid = itemText(ItemAttr::ICON, record.id);
-    record.discrip = itemText(ItemAttr::DESCRIPTION, record.id);
-}
-
 void BackpackLayer::recvPropListData(const FieldTable& resp)
 {
     m_awaitingList = false;
@@ -183,7 +176,6 @@ void BackpackLayer::recvPropListData(const FieldTable& resp)
     m_props.reserve(items.size());
     for (const auto& item : items) {
         auto& record = m_props.emplace_back(PropRecord::fromFields(item));
-        fillFromCatalogue(record);
         record.isShowTeXiao = findTeXiaoProp(record.id);
     }
     buildPages();
@@ -342,9 +334,8 @@ void BackpackLayer::refreshData(const FieldTable& resp, const PendingOpt& pendin
             record->isShowTeXiao = false;
             continue;
         }
-        auto& record = m_props.emplace_back(gained);
-        fillFromCatalogue(record);
-        record.isShowTeXiao = true;
+        m_props.push_back(gained);
+        m_props.back().isShowTeXiao = true;
     }
     buildPages();
 }

@@ -140,7 +140,6 @@ private:
     void dropPages();
     // Whether the cell is still listed on that page.
     bool listsCell(int page, const std::shared_ptr<PropCell>& cell) const;
-    void fillFromCatalogue(PropRecord& record) const;
     void closeWithoutList();
 
     bool m_awaitingList = false;

@@ -282,15 +282,15 @@ void BackpackListLayer::addTips(const std::shared_ptr<PropCell>& record)
     const std::int64_t sellCurrency = itemNumber(ItemAttr::SELL_CURRENCY, id);
     const std::int64_t giftable = itemNumber(ItemAttr::GIFTABLE, id);
 
-    setText(panel, "Text_4", record->name);
-    if (!record->displayid.empty()) {
+    setText(panel, "Text_4", record->name());
+    if (!record->displayid().empty()) {
         if (auto icon = panel->getChildByName<engine::ui::ImageView>("Icon_01")) {
-            icon->loadTexture(std::string(PROP_ICON_PATH) + record->displayid + ".png");
+            icon->loadTexture(std::string(PROP_ICON_PATH) + record->displayid() + ".png");
         }
     }
     setText(panel, "Text_5", kindText(record->type));
     setText(panel, "Text_6", levelText(*record));
-    setText(panel, "Text_7", record->discrip);
+    setText(panel, "Text_7", record->discrip());
     setText(panel, "Text_9", priceText(buyCurrency, itemNumber(ItemAttr::UNIT_PRICE, id)));
     if (auto hidden = panel->getChildByName("Text_10")) hidden->setVisible(false);
 

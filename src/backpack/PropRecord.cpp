@@ -1,5 +1,6 @@
 #include "src/backpack/PropRecord.h"
 
+#include "src/backpack/BackpackHostData.h"
 #include "src/util/FieldTable.h"
 
 PropRecord PropRecord::fromFields(const FieldTable& item)
@@ -13,4 +14,19 @@ PropRecord PropRecord::fromFields(const FieldTable& item)
     record.itemlevel = static_cast<int>(item["itemlevel"].asInt());
     record.itemtype = static_cast<int>(item["itemtype"].asInt());
     return record;
+}
+
+const std::string& PropRecord::catalogueText(std::optional<std::string>& text, int attribute) const
+{
+    if (!text) text = BackpackHost::itemText(attribute, id);
+    return *text;
+}
+
+const std::string& PropRecord::name() const { return catalogueText(name_, BackpackHost::ItemAttr::NAME); }
+
+const std::string& PropRecord::displayid() const { return catalogueText(displayid_, BackpackHost::ItemAttr::ICON); }
+
+const std::string& PropRecord::discrip() const
+{
+    return catalogueText(discrip_, BackpackHost::ItemAttr::DESCRIPTION);
 }

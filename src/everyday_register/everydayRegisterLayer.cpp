@@ -136,7 +136,8 @@ void everydayRegisterLayer::init()
 
 void everydayRegisterLayer::wireButtons()
 {
-    const std::weak_ptr<everydayRegisterLayer> weak = std::static_pointer_cast<everydayRegisterLayer>(shared_from_this());
+    const std::weak_ptr<everydayRegisterLayer> weak =
+        std::static_pointer_cast<everydayRegisterLayer>(shared_from_this());
     auto onRelease = [&](std::string_view name, std::function<void(everydayRegisterLayer&)> action) {
         auto button = findWidget<engine::ui::Button>(layer_reg, name);
         if (!button) return button;
@@ -176,8 +177,7 @@ bool everydayRegisterLayer::funcReceiveServerCommand(int command, const std::str
         boxRequestOut_ = false;
         if (auto reply = decodeReply(command, "QianDaoProto.QianDaoTotalRecvResp", body)) recvAll_info(*reply);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -190,10 +190,7 @@ void everydayRegisterLayer::onExit()
     pAction_15_st = pAction_25_st = pAction_9_st = FINISH_STUS::DISABLE;
 }
 
-void everydayRegisterLayer::send_enter_msg()
-{
-    host::current().host_send_command(CMD::LOGINSERVER_QIANDAO_INDEX, "");
-}
+void everydayRegisterLayer::send_enter_msg() { host::current().host_send_command(CMD::LOGINSERVER_QIANDAO_INDEX, ""); }
 
 int* everydayRegisterLayer::boxState(int day)
 {
@@ -214,7 +211,8 @@ bool everydayRegisterLayer::isTodaySigned() const
 void everydayRegisterLayer::recvER_History_info(const FieldTable& reply)
 {
     for (const auto& item : reply["totalItems"]) {
-        if (int* state = boxState(static_cast<int>(item["day"].asInt()))) *state = static_cast<int>(item["status"].asInt());
+        if (int* state = boxState(static_cast<int>(item["day"].asInt())))
+            *state = static_cast<int>(item["status"].asInt());
     }
     pContinue_reg_num = static_cast<int>(reply["coutinueCount"].asInt());
     pAll_reg_num = static_cast<int>(reply["totalCount"].asInt());
@@ -292,8 +290,8 @@ std::shared_ptr<engine::Sprite> everydayRegisterLayer::addCheckMark(double x, do
 void everydayRegisterLayer::showNotice(const std::string& text)
 {
     auto notice = TipPopupLayer::create();
-    auto label = engine::Label::createWithTTF(text, "fonts/fangzheng.ttf", 24, {520, 0},
-                                              engine::TextHAlignment::CENTER);
+    auto label =
+        engine::Label::createWithTTF(text, "fonts/fangzheng.ttf", 24, {520, 0}, engine::TextHAlignment::CENTER);
     label->setPosition(gVisibleSize.width / 2, gVisibleSize.height / 2);
     notice->addChild(label, 10);
     addChild(notice, kNoticeZ);
@@ -341,7 +339,8 @@ void everydayRegisterLayer::Btn_box_call_back(int day)
 
 void everydayRegisterLayer::send_dayCount_msg(int day)
 {
-    boxRequestOut_ = sendRequest(CMD::LOGINSERVER_QIANDAO_RECV_TOTAL, "QianDaoProto.QianDaoTotalRecvReq", {{"day", day}});
+    boxRequestOut_ =
+        sendRequest(CMD::LOGINSERVER_QIANDAO_RECV_TOTAL, "QianDaoProto.QianDaoTotalRecvReq", {{"day", day}});
 }
 
 void everydayRegisterLayer::recvAll_info(const FieldTable& reply)

@@ -9,7 +9,6 @@ bool opensInSystemBrowser(std::string_view url)
     const auto parsed = engine::Url::parse(url);
     if (!parsed || !parsed->isHttp()) return false;
     const std::string& host = parsed->host;
-    return host == kActivityHost ||
-           (host.size() > kActivityHost.size() && host.ends_with(kActivityHost) &&
-            host[host.size() - kActivityHost.size() - 1] == '.');
+    return host == kActivityHost || (host.size() > kActivityHost.size() && host.ends_with(kActivityHost) &&
+                                     host[host.size() - kActivityHost.size() - 1] == '.');
 }

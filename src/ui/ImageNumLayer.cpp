@@ -60,7 +60,9 @@ void ImageNumLayer::setFlagPath(std::string_view plusFrame, std::string_view min
 std::string ImageNumLayer::digitImage(char digit) const
 {
     std::string name = numImgPath;
-    if (const auto at = name.find(kPlaceholder); at != std::string::npos) name.replace(at, kPlaceholder.size(), 1, digit);
+    if (const auto at = name.find(kPlaceholder); at != std::string::npos) {
+        name.replace(at, kPlaceholder.size(), 1, digit);
+    }
     return name;
 }
 

@@ -88,7 +88,9 @@ TagValue classify(const std::string& value)
 std::optional<double> numberOf(std::string_view key, const std::string& value)
 {
     const auto read = classify(value);
-    if (!read.number && read.text) engine::logLine("RichText: " + std::string(key) + "=" + value + " is not a number; ignored");
+    if (!read.number && read.text) {
+        engine::logLine("RichText: " + std::string(key) + "=" + value + " is not a number; ignored");
+    }
     return read.number;
 }
 
@@ -303,6 +305,8 @@ std::vector<engine::Vec2> RichText::getPointOfSprite_(const std::vector<engine::
     for (std::size_t row = 1; row < rowHeights.size(); ++row) rowTops[row] = rowTops[row - 1] + rowHeights[row - 1];
     _maxHeight = std::accumulate(rowHeights.begin(), rowHeights.end(), 0.0);
     std::vector<engine::Vec2> points;
-    for (std::size_t i = 0; i < xs.size(); ++i) points.push_back({xs[i], -(rowTops[rowOf[i]] + rowHeights[rowOf[i]] / 2)});
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        points.push_back({xs[i], -(rowTops[rowOf[i]] + rowHeights[rowOf[i]] / 2)});
+    }
     return points;
 }

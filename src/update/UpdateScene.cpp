@@ -54,18 +54,19 @@ std::shared_ptr<engine::Scene> UpdateScene::scene()
 
 void UpdateScene::init()
 {
+    const auto self = std::static_pointer_cast<UpdateScene>(shared_from_this());
     gWinSize = engine::Director::get().getWinSize();
     addBackground();
     addProgressBar();
     addLabels();
     scheduleOnce(
-        [weak = std::weak_ptr(std::static_pointer_cast<UpdateScene>(shared_from_this()))](double) {
-            if (auto self = weak.lock()) self->fillBar();
+        [weak = std::weak_ptr(self)](double) {
+            if (auto screen = weak.lock()) screen->fillBar();
         },
         kFillDelaySeconds);
     addCaptionTouch();
     setCascadeOpacityEnabled(true);
-    UpdatorManager::getInstanceFunc()->setProgressUI(std::static_pointer_cast<UpdateScene>(shared_from_this()));
+    UpdatorManager::getInstanceFunc()->setProgressUI(self);
 }
 
 void UpdateScene::addBackground()

@@ -13,12 +13,13 @@ enum class ImageSource { Frames, Files };
 
 std::shared_ptr<engine::Sprite> imageSprite(std::string_view name, ImageSource source)
 {
-    return source == ImageSource::Frames ? engine::Sprite::createWithSpriteFrameName(name) : engine::Sprite::create(name);
+    return source == ImageSource::Frames ? engine::Sprite::createWithSpriteFrameName(name)
+                                         : engine::Sprite::create(name);
 }
 
 // The background with the foreground as its only child, centre on centre.
-std::shared_ptr<engine::Sprite> composite(std::string_view background, std::string_view foreground,
-                                          ImageSource source, bool gray = false)
+std::shared_ptr<engine::Sprite> composite(std::string_view background, std::string_view foreground, ImageSource source,
+                                          bool gray = false)
 {
     auto look = imageSprite(background, source);
     auto front = imageSprite(foreground, source);
@@ -79,12 +80,9 @@ std::shared_ptr<engine::MenuItemSprite> CreateCustomMenu(std::string_view normal
     return engine::MenuItemSprite::create(std::move(normal), std::move(pressed), std::move(disabled));
 }
 
-std::shared_ptr<engine::MenuItemSprite> CreateCustomMenuWithFrameName(std::string_view normalBackground,
-                                                                      std::string_view normalForeground,
-                                                                      std::string_view pressedBackground,
-                                                                      std::string_view pressedForeground,
-                                                                      std::string_view disabledBackground,
-                                                                      std::string_view disabledForeground)
+std::shared_ptr<engine::MenuItemSprite> CreateCustomMenuWithFrameName(
+    std::string_view normalBackground, std::string_view normalForeground, std::string_view pressedBackground,
+    std::string_view pressedForeground, std::string_view disabledBackground, std::string_view disabledForeground)
 {
     return CreateCustomMenu(normalBackground, normalForeground, pressedBackground, pressedForeground,
                             disabledBackground, disabledForeground, false);

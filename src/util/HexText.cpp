@@ -52,7 +52,8 @@ std::string Decimal2Hex(std::int64_t number)
     if (number == 0) return "0";
     const bool negative = number < 0;
     // Through unsigned, so that the lowest number has a magnitude too.
-    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number);
+    const std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number);
     char digits[17];
     const auto [end, error] = std::to_chars(digits, digits + sizeof digits, magnitude, 16);
     return std::string(negative ? "-0x" : "0x") + std::string(digits, end);

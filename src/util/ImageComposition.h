@@ -23,8 +23,7 @@ class Sprite;
 // along the row, anchored at its centre. A `digitPicture` with no character
 // before a "." is logged and gives nullptr.
 std::shared_ptr<engine::Layer> ComposeNumberPicture(std::int64_t number, std::string_view digitPicture, bool scaled,
-                                                    std::optional<double> scale = std::nullopt,
-                                                    bool vertical = false);
+                                                    std::optional<double> scale = std::nullopt, bool vertical = false);
 
 // One image of several files side by side: the first file's sprite,
 // anchored at the middle of its left edge, carries the others as children

@@ -24,7 +24,8 @@ TEST_F(MessageBoxTest, TextsAndBadgeByTypeAndAmounts)
     const Case cases[] = {
         {1, 500, 0, 0, "恭喜你，成功领取在线时长奖励！", "获得奖励：", "500金币", "", false, false},
         {1, 0, 20, 3, "恭喜你，成功领取在线时长奖励！", "获得奖励：", "20奖券", "", true, false},
-        {2, 300, 50, 5, "恭喜你，成功领取签到奖励！", "每日签到奖励：\n\n连续签到奖励：", "300金币", "50金币", true, true},
+        {2, 300, 50, 5, "恭喜你，成功领取签到奖励！", "每日签到奖励：\n\n连续签到奖励：", "300金币", "50金币", true,
+         true},
         {9, 1, 1, 0, "", "", "", "", false, false},
     };
     for (const auto& c : cases) {

@@ -55,7 +55,8 @@ TEST_F(OnlineRewardIconTest, BuiltHiddenAndStaysSoUntilAScheduleComes)
 {
     auto icon = placeIcon();
     EXPECT_TRUE(host->subscribedCommands().contains(kSchedule));
-    EXPECT_TRUE(host->loginCommands().empty() && host->gameCommands().empty()) << "the schedule is pushed, never asked for";
+    EXPECT_TRUE(host->loginCommands().empty() && host->gameCommands().empty())
+        << "the schedule is pushed, never asked for";
     EXPECT_EQ(look(*icon), Look::Hidden);
     EXPECT_EQ(icon->button->getLocalZOrder(), 2);
     EXPECT_EQ(icon->claimableLook->getLocalZOrder(), -1);
@@ -100,10 +101,8 @@ TEST_F(OnlineRewardIconTest, LookFollowsTheSecondsAndTheUntakenSteps)
         Look firstLook;
     };
     const Case cases[] = {
-        {{false, false}, 0, "可领取", Look::Claimable},
-        {allTaken, 0, "可领取", Look::Hidden},
-        {eighthOpen, 0, "可领取", Look::Hidden},
-        {{}, 0, "可领取", Look::Hidden},
+        {{false, false}, 0, "可领取", Look::Claimable}, {allTaken, 0, "可领取", Look::Hidden},
+        {eighthOpen, 0, "可领取", Look::Hidden},        {{}, 0, "可领取", Look::Hidden},
         {allTaken, 90, "剩 01:29", Look::Counting},
     };
     for (const auto& c : cases) {
@@ -169,7 +168,8 @@ TEST_F(OnlineRewardIconTest, TapOpensTheWindowWhateverTheLook)
     tick();
     host->clearCalls();
     tap(icon->button);
-    EXPECT_EQ(host->callsNamed("host_track_event"), (std::vector<std::string>{R"(host_track_event "GAME_ONLINE_REWARD" "")"}));
+    EXPECT_EQ(host->callsNamed("host_track_event"),
+              (std::vector<std::string>{R"(host_track_event "GAME_ONLINE_REWARD" "")"}));
     auto window = std::dynamic_pointer_cast<OnlineReward_layer>(scene->getChildren().back());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->getLocalZOrder(), 200);

@@ -97,6 +97,17 @@ TEST_F(OnlineRewardWindowTest, ShowsTheTimeLeftFromTheFirstRefreshOn)
     EXPECT_EQ(onlineRewardState().g_iShow_Time, 600) << "the window never counts";
 }
 
+TEST_F(OnlineRewardWindowTest, AWindowOpenedOverAnotherTakesTheRefreshOver)
+{
+    setSchedule(schedule({false}, 120));
+    auto first = openAndRefresh();
+    auto second = openAndRefresh();
+    onlineRewardState().g_iShow_Time = 60;
+    engine::Director::get().step(0.1);
+    EXPECT_EQ(second->minutesLabel->getString(), "01");
+    EXPECT_EQ(first->minutesLabel->getString(), "02") << "the first window's refresh has stopped";
+}
+
 TEST_F(OnlineRewardWindowTest, OffersTheFirstUntakenStepAndLaysOutTheRow)
 {
     setSchedule(schedule({true, true, false, false, false, false, false}, 0));
@@ -107,10 +118,10 @@ TEST_F(OnlineRewardWindowTest, OffersTheFirstUntakenStepAndLaysOutTheRow)
     EXPECT_EQ(OnlineReward_layer::send_time, 180);
     EXPECT_TRUE(claimable(*window));
 
-    const std::vector<Slot> expected = {
-        {"OLR_Witch_Reward.png", 321}, {"OLR_get_already.png", 65},  {"OLR_get_already.png", 193},
-        {"OLR_not_recive.png", 321},   {"OLR_not_recive.png", 449},  {"OLR_not_recive.png", 577},
-        {"OLR_not_recive.png", 705},   {"OLR_not_recive.png", 833}};
+    const std::vector<Slot> expected = {{"OLR_Witch_Reward.png", 321}, {"OLR_get_already.png", 65},
+                                        {"OLR_get_already.png", 193},  {"OLR_not_recive.png", 321},
+                                        {"OLR_not_recive.png", 449},   {"OLR_not_recive.png", 577},
+                                        {"OLR_not_recive.png", 705},   {"OLR_not_recive.png", 833}};
     EXPECT_EQ(slots(*window), expected);
     const auto texts = labelTexts(window->row);
     EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + 4),

@@ -40,7 +40,7 @@ TEST_F(BackpackLayerTest, OpensModalAndDimmedAndAsksForTheItems)
 
 TEST_F(BackpackLayerTest, ShowsTheFirstTwentyEightCellsOfThirty)
 {
-    json items = json::array();
+    std::vector<json> items;
     for (int id = 1; id <= 30; ++id) items.push_back(item(id, 1));
     open(items);
     EXPECT_EQ(screen->m_tempProps->size(), 30u);
@@ -58,7 +58,7 @@ TEST_F(BackpackLayerTest, ShowsTheFirstTwentyEightCellsOfThirty)
 
 TEST_F(BackpackLayerTest, AnEmptyListGivesEmptyCellsAndNoSelection)
 {
-    open(json::array());
+    open({});
     EXPECT_TRUE(page()->m_tbListenerLayer.empty());
     EXPECT_EQ(page()->m_curSelLayer, nullptr);
     EXPECT_EQ(page()->m_scrollView->getInnerContainer()->getChildrenCount(), 28u);

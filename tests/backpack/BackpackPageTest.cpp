@@ -107,6 +107,7 @@ TEST_F(BackpackPageTest, SellAndUseRefuseWithTheirNotices)
 TEST_F(BackpackPageTest, ACellOfNothingSendsNothing)
 {
     host->setItemAttribute(5, 300001, 1);
+    host->setItemAttribute(10, 300001, 1);
     open({json{{"id", 300001}, {"count", 0}, {"type", 1}, {"stackable", 99}, {"sell", 1}}});
     tap(button("chushouBtn"));
     tap(button("shiyongBtn"));
@@ -146,7 +147,7 @@ TEST_F(BackpackPageTest, ATapSelectsAndADragThatScrollsDoesNot)
 {
     setAttributes(2, {{1, "second"}});
     setAttributes(3, {{1, "third"}});
-    json items = json::array();
+    std::vector<json> items;
     for (int id = 1; id <= 20; ++id) items.push_back(item(id, 1));
     open(items);
     tap(cell(2));
@@ -169,7 +170,7 @@ TEST_F(BackpackPageTest, ATapSelectsAndADragThatScrollsDoesNot)
 
 TEST_F(BackpackPageTest, CellsScrolledOutOfViewTakeNoTaps)
 {
-    json items = json::array();
+    std::vector<json> items;
     for (int id = 1; id <= 28; ++id) items.push_back(item(id, 1));
     open(items);
     // Row 7 lies below the view until the grid is scrolled.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "src/backpack/BackpackItemCell.h"
@@ -50,12 +52,14 @@ protected:
         ASSERT_NE(screen, nullptr);
     }
 
-    void open(const nlohmann::json& items)
+    // A list, not one braced json: `{item(...)}` would be the item itself.
+    void open(const std::vector<nlohmann::json>& items)
     {
         openScreen();
-        ASSERT_TRUE(deliver(831, kListReply, {{"items", items}}));
+        ASSERT_TRUE(deliver(831, kListReply, {{"items", nlohmann::json(items)}}));
         advance(0.3);
         host->clearCalls();
+        host->clearSentCommands();
     }
 
     std::shared_ptr<BackpackListLayer> page() const { return screen ? screen->pageAt(1) : nullptr; }

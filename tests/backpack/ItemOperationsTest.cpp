@@ -143,9 +143,10 @@ TEST_F(ItemOperationsTest, AnAnswerActsOnTheCellItWasAskedFor)
 TEST_F(ItemOperationsTest, AnswersMatchTheirRequestsInOrder)
 {
     open({sellable(300001, 3), item(200001, 5)});
+    tap(cell(2));
     sell();  // 300001
     tap(cell(1));
-    use();  // 200001, the first cell
+    use();  // 200001
     ASSERT_TRUE(answer({{"flag", true}, {"score", 10}}));
     EXPECT_EQ(record(300001)->count, 2);
     EXPECT_EQ(record(200001)->count, 5);

@@ -18,7 +18,8 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        for (const char* name : {"f0.png", "f1.png", "f2.png"}) Director::get().spriteFrames().addSpriteFrame(name, {10, 10});
+        for (const char* name : {"f0.png", "f1.png", "f2.png"})
+            Director::get().spriteFrames().addSpriteFrame(name, {10, 10});
         sprite = Sprite::createWithSpriteFrameName("f0.png");
         scene->addChild(sprite);
     }

@@ -31,10 +31,7 @@ protected:
 
     void writeFile(const std::string& name, const std::string& text) { std::ofstream(folder / name) << text; }
 
-    static ParticleSystem::Config shower()
-    {
-        return {"coin.png", 10, 1.0, 20, 0.5};
-    }
+    static ParticleSystem::Config shower() { return {"coin.png", 10, 1.0, 20, 0.5}; }
 
     std::filesystem::path folder;
     std::vector<std::string> logged;

@@ -20,8 +20,9 @@ protected:
     {
         EngineTest::SetUp();
         ASSERT_GT(server.port(), 0);
-        server.setPage("/index.html", 200,
-                       R"(<html><body><a href="detail.html?id=1&amp;x=2">详情</a> <A class="b" HREF='/rules.html'><b>Rules</b></A></body></html>)");
+        server.setPage(
+            "/index.html", 200,
+            R"(<html><body><a href="detail.html?id=1&amp;x=2">详情</a> <A class="b" HREF='/rules.html'><b>Rules</b></A></body></html>)");
         server.setPage("/rules.html", 200, "<p>rules</p>");
         view = WebView::create();
         view->setContentSize({720, 350});
@@ -30,8 +31,10 @@ protected:
             asked.push_back(url);
             return allow;
         });
-        view->setOnDidFinishLoading([this](const std::shared_ptr<WebView>&, const std::string& url) { finished.push_back(url); });
-        view->setOnDidFailLoading([this](const std::shared_ptr<WebView>&, const std::string& url) { failed.push_back(url); });
+        view->setOnDidFinishLoading(
+            [this](const std::shared_ptr<WebView>&, const std::string& url) { finished.push_back(url); });
+        view->setOnDidFailLoading(
+            [this](const std::shared_ptr<WebView>&, const std::string& url) { failed.push_back(url); });
         scene->addChild(view);
     }
 

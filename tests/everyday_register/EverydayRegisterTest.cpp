@@ -66,8 +66,8 @@ protected:
     // An index reply for the 20th of March: `extra` fields replace the defaults.
     void index(const Json& extra)
     {
-        Json fields = {{"coutinueCount", 0}, {"totalCount", 0},  {"days", 0},
-                       {"now", localMarch(20) * 1000},         {"status", 0}};
+        Json fields = {
+            {"coutinueCount", 0}, {"totalCount", 0}, {"days", 0}, {"now", localMarch(20) * 1000}, {"status", 0}};
         fields.update(extra);
         ASSERT_TRUE(deliver(kIndex, "QianDaoProto.QianDaoIndexResp", fields));
     }
@@ -166,8 +166,8 @@ TEST_F(EverydayRegisterTest, OpeningAsksForTheRecordAndShowsTheLayoutAsDesigned)
     for (int command : {kIndex, kSign, kBox}) EXPECT_TRUE(host->subscribedCommands().contains(command));
     EXPECT_EQ(window->getParent(), scene) << "the host places it";
     EXPECT_EQ(widget<engine::ui::Button>("everyBtn")->getContentSize(), (engine::Size{286, 108}));
-    for (const char* hidden : {"vipBtn", "singDay", "date", "BitmapFontLabel_1_Copy_3_Copy",
-                               "BitmapFontLabel_1_Copy_3_Copy_0"}) {
+    for (const char* hidden :
+         {"vipBtn", "singDay", "date", "BitmapFontLabel_1_Copy_3_Copy", "BitmapFontLabel_1_Copy_3_Copy_0"}) {
         EXPECT_FALSE(window->findChildByName(hidden)->isVisible()) << hidden;
     }
     EXPECT_TRUE(marks().empty());
@@ -233,9 +233,9 @@ TEST_F(EverydayRegisterTest, NextBoxIndicatorAndBarFollowTheTotal)
         double percent;
     };
     const Case cases[] = {
-        {2, 2, "3", "icon/Picture_Box01.png", 22.22},   {5, 1, "6", "icon/Picture_Box02.png", 55.56},
-        {6, 6, "9", "icon/Picture_Box03.png", 66.67},   {9, 4, "9", "icon/Picture_Gift04.png", 100},
-        {12, 7, "9", "icon/Picture_Gift07.png", 100},   {9, 10, "9", "icon/Picture_Box03.png", 100},
+        {2, 2, "3", "icon/Picture_Box01.png", 22.22}, {5, 1, "6", "icon/Picture_Box02.png", 55.56},
+        {6, 6, "9", "icon/Picture_Box03.png", 66.67}, {9, 4, "9", "icon/Picture_Gift04.png", 100},
+        {12, 7, "9", "icon/Picture_Gift07.png", 100}, {9, 10, "9", "icon/Picture_Box03.png", 100},
     };
     open();
     for (const auto& c : cases) {
@@ -263,8 +263,7 @@ TEST_F(EverydayRegisterTest, RewardTextListsTheNextBoxOrFromNineDaysTheDailyRewa
 TEST_F(EverydayRegisterTest, BoxesFollowTheirStatesAndAClaimIsCreditedOnce)
 {
     open();
-    index({{"totalCount", 6},
-           {"totalItems", Json::array({box(3, -1), box(6, 0), box(9, 0), box(6, 1), box(12, 1)})}});
+    index({{"totalCount", 6}, {"totalItems", Json::array({box(3, -1), box(6, 0), box(9, 0), box(6, 1), box(12, 1)})}});
     EXPECT_EQ(marks(), (std::vector<Vec2>{{486, 330}})) << "the taken box alone is checked";
     const std::string needDay = widget<engine::ui::Text>("needDay")->getString();
 
@@ -279,8 +278,8 @@ TEST_F(EverydayRegisterTest, BoxesFollowTheirStatesAndAClaimIsCreditedOnce)
     tap(window->findChildByName("sing15day"));
     ASSERT_EQ(sent(kBox), 1u) << "presses while the claim is out are ignored";
     EXPECT_TRUE(takeNotices().empty());
-    const auto request = ProtobufHelper::funcGetProtobuf().decode("QianDaoProto.QianDaoTotalRecvReq",
-                                                                  host->loginCommands().back().body);
+    const auto request =
+        ProtobufHelper::funcGetProtobuf().decode("QianDaoProto.QianDaoTotalRecvReq", host->loginCommands().back().body);
     ASSERT_TRUE(request);
     EXPECT_EQ((*request)["day"].asInt(), 6);
 

@@ -40,8 +40,9 @@ protected:
         ScreenTest::SetUp();
         ASSERT_GT(server.port(), 0);
         LoginActive_layer::retry = 0;
-        server.setPage("/login.html", 200,
-                       R"(<a href="https://act.morveltide.com/promo?id=7">活动详情</a> <a href="/missing.html">规则</a>)");
+        server.setPage(
+            "/login.html", 200,
+            R"(<a href="https://act.morveltide.com/promo?id=7">活动详情</a> <a href="/missing.html">规则</a>)");
     }
     void TearDown() override
     {

@@ -117,11 +117,11 @@ TEST(EventProtocolTest, ListenersChangedDuringADispatch)
     Heard heard;
     std::string laterHandle;
     registry.addEventListener("e", std::make_shared<EventFunction>([&](int, const std::string&) {
-        heard.calls.push_back("first");
-        registry.removeEventListener("e", laterHandle);
-        registry.addEventListener("e", heard.listener("added"));
-        return ListenerResult::Continue;
-    }));
+                                  heard.calls.push_back("first");
+                                  registry.removeEventListener("e", laterHandle);
+                                  registry.addEventListener("e", heard.listener("added"));
+                                  return ListenerResult::Continue;
+                              }));
     laterHandle = registry.addEventListener("e", heard.listener("removed"));
     auto e = event("e");
     registry.dispatchEvent(e);

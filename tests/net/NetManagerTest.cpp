@@ -51,9 +51,9 @@ TEST_F(NetManagerTest, ConnectsClosesAndReconnectsThroughTheHost)
     manager.retryConnectServer();
     manager.retryConnectServer();
     EXPECT_EQ(manager.getRetryCount(), 2);
-    EXPECT_EQ(host->calls(), (std::vector<std::string>{R"(host_connect "10.0.0.2" 9001)", "host_close_connection",
-                                                       R"(host_connect "10.0.0.2" 9001)",
-                                                       R"(host_connect "10.0.0.2" 9001)"}));
+    EXPECT_EQ(host->calls(),
+              (std::vector<std::string>{R"(host_connect "10.0.0.2" 9001)", "host_close_connection",
+                                        R"(host_connect "10.0.0.2" 9001)", R"(host_connect "10.0.0.2" 9001)"}));
     EXPECT_EQ(&NetManager::getInstanceFunc(), &NetManager::getInstanceFunc());
 }
 
@@ -67,8 +67,7 @@ TEST_F(NetManagerTest, SendsAndShowsAWaitPromptOnlyWhenAReplyIsAwaited)
     manager.sendProtobufData({421, kAsk, {{"i32", 7}}, 422});
     ASSERT_EQ(host->loginCommands().size(), 2u);
     EXPECT_EQ(host->loginCommands()[1].command, 421);
-    EXPECT_EQ(ProtobufHelper::funcGetProtobuf().decode(kAsk, host->loginCommands()[1].body).value()["i32"].asInt(),
-              7);
+    EXPECT_EQ(ProtobufHelper::funcGetProtobuf().decode(kAsk, host->loginCommands()[1].body).value()["i32"].asInt(), 7);
     const auto shown = prompts(scene);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->string, "请稍后...");

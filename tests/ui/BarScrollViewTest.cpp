@@ -44,7 +44,7 @@ protected:
     void scrollTo(double offset)
     {
         view->setInnerContainerPosition(view->getDirection() == ScrollDirection::VERTICAL ? engine::Vec2{0, offset}
-                                                                                           : engine::Vec2{offset, 0});
+                                                                                          : engine::Vec2{offset, 0});
         advance(1.0 / 60);
     }
 
@@ -96,8 +96,8 @@ TEST_F(BarScrollViewTest, SliderFollowsTheContentOffset)
     };
     // -400 shows the top (vertical) or the right end (horizontal).
     const Case cases[] = {
-        {ScrollDirection::VERTICAL, -400, 100},  {ScrollDirection::VERTICAL, 0, -100},
-        {ScrollDirection::VERTICAL, -200, 0},    {ScrollDirection::VERTICAL, -100, -50},
+        {ScrollDirection::VERTICAL, -400, 100},    {ScrollDirection::VERTICAL, 0, -100},
+        {ScrollDirection::VERTICAL, -200, 0},      {ScrollDirection::VERTICAL, -100, -50},
         {ScrollDirection::HORIZONTAL, -400, -100}, {ScrollDirection::HORIZONTAL, 0, 100},
         {ScrollDirection::HORIZONTAL, -200, 0},
     };
@@ -131,7 +131,10 @@ TEST_F(BarScrollViewTest, HiddenUntilTheContentOutgrowsTheView)
         int beneath = 0;
         auto under = engine::Node::create();
         auto listener = engine::TouchListener::create();
-        listener->onTouchBegan = [&](const engine::Touch&) { ++beneath; return true; };
+        listener->onTouchBegan = [&](const engine::Touch&) {
+            ++beneath;
+            return true;
+        };
         under->addTouchListener(listener);
         scene->addChild(under, -1);
         engine::Director::get().touchDispatcher().tap(onBar(*bar, 150));
@@ -181,9 +184,9 @@ TEST_F(BarScrollViewTest, DraggingTheSliderScrollsAndStopsAtTheEnds)
         double offset;
     };
     const Case cases[] = {
-        {ScrollDirection::VERTICAL, 50, -300},  {ScrollDirection::VERTICAL, 500, -400},
-        {ScrollDirection::VERTICAL, -500, 0},   {ScrollDirection::HORIZONTAL, -50, -300},
-        {ScrollDirection::HORIZONTAL, 500, 0},  {ScrollDirection::HORIZONTAL, -500, -400},
+        {ScrollDirection::VERTICAL, 50, -300}, {ScrollDirection::VERTICAL, 500, -400},
+        {ScrollDirection::VERTICAL, -500, 0},  {ScrollDirection::HORIZONTAL, -50, -300},
+        {ScrollDirection::HORIZONTAL, 500, 0}, {ScrollDirection::HORIZONTAL, -500, -400},
     };
     for (const auto& c : cases) {
         auto bar = makeBar(c.direction);

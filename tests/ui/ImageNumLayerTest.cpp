@@ -18,7 +18,9 @@ protected:
     {
         SystemTest::SetUp();
         auto& frames = engine::Director::get().spriteFrames();
-        for (char digit = '0'; digit <= '9'; ++digit) frames.addSpriteFrame(std::string("n_") + digit + ".png", {20, 30});
+        for (char digit = '0'; digit <= '9'; ++digit) {
+            frames.addSpriteFrame(std::string("n_") + digit + ".png", {20, 30});
+        }
         frames.addSpriteFrame("plus.png", {15, 30});
         frames.addSpriteFrame("minus.png", {15, 30});
         frames.addSpriteFrame("zdxt_bj.png", {40, 30});

@@ -94,8 +94,8 @@ TEST_F(MyProgressTest, ActionsAddedFromTheListenersQueueOrStartAtOnce)
         }
     });
     bar->addAction(1, 0);
-    step(1.0 / 3);  // full
-    step(0);        // down to 0, already there
+    step(1.0 / 3);     // full
+    step(0);           // down to 0, already there
     step(10.0 / 300);  // the queued action: to 10
     EXPECT_EQ(heard, (std::vector<std::string>{"full", "over@10"}));
     step(0.1);

@@ -93,7 +93,8 @@ TEST_F(CustomMenuTest, TheLeaderboardsOkButtonTakesTapsInAMenu)
 
 TEST_F(CustomMenuTest, CustomButtonIsCoveredByItsItem)
 {
-    for (const char* file : {"f-bg.png", "f-bg-on.png"}) engine::Director::get().spriteFrames().addSpriteFrame(file, {80, 40});
+    for (const char* file : {"f-bg.png", "f-bg-on.png"})
+        engine::Director::get().spriteFrames().addSpriteFrame(file, {80, 40});
     const auto built = CreateCustomButton("f-bg.png", "fg.png", "f-bg-on.png", "fg-on.png");
     ASSERT_NE(built.button, nullptr);
     ASSERT_NE(built.item, nullptr);
@@ -148,7 +149,8 @@ TEST_F(CustomMenuTest, FramedListButtonSwitchesOnlyForOneAndTwo)
         int flag;
         bool normalShown;
     };
-    for (const auto& c : {Case{2, false}, Case{0, false}, Case{3, false}, Case{1, true}, Case{0, true}, Case{3, true}}) {
+    for (const auto& c :
+         {Case{2, false}, Case{0, false}, Case{3, false}, Case{1, true}, Case{0, true}, Case{3, true}}) {
         button->switchLook(c.flag);
         EXPECT_EQ(button->normalLook()->isVisible(), c.normalShown) << c.flag;
         EXPECT_EQ(button->pressedLook()->isVisible(), !c.normalShown) << c.flag;

@@ -54,7 +54,10 @@ TEST_F(NodeUtilsTest, ShieldClosesOrCallsBackOnATouchEndingOutside)
     int beneath = 0;
     auto under = engine::Node::create();
     auto listener = engine::TouchListener::create();
-    listener->onTouchBegan = [&](const engine::Touch&) { ++beneath; return true; };
+    listener->onTouchBegan = [&](const engine::Touch&) {
+        ++beneath;
+        return true;
+    };
     under->addTouchListener(listener);
     scene->addChild(under);
 
@@ -160,15 +163,22 @@ TEST_F(NodeUtilsTest, LocalNotificationsGoToTheNativeClassOnIosOnly)
     OpenLocalNotification(notification);
     RemoveLocalNotification(notification);
     RemoveAllLocalNotification();
-    const std::string open = R"(host_call_native_static "NativeBridgeToken" "setLocalNotification" key="daily" seconds=60)";
+    const std::string open =
+        R"(host_call_native_static "NativeBridgeToken" "setLocalNotification" key="daily" seconds=60)";
     const std::string callback = R"(host_call_native_static "NativeBridgeToken" "callbackScriptHandler")";
     const std::string handler = R"(host_register_native_handler "NativeBridgeToken")";
     const std::vector<std::string> expected{
-        "host_is_ios", open, handler, callback,
+        "host_is_ios",
+        open,
+        handler,
+        callback,
         "host_is_ios",
         R"(host_call_native_static "NativeBridgeToken" "RemoveLocalNotification" key="daily" seconds=60)",
-        handler, callback,
-        "host_is_ios", R"(host_call_native_static "NativeBridgeToken" "RemoveAllLocalNotification")", handler,
+        handler,
+        callback,
+        "host_is_ios",
+        R"(host_call_native_static "NativeBridgeToken" "RemoveAllLocalNotification")",
+        handler,
         callback,
     };
     EXPECT_EQ(host->calls(), expected);

@@ -94,8 +94,7 @@ TEST(ItemTextsTest, ReadsIdsAndCountsAsNumbersOrTexts)
     std::vector<std::string> logged;
     engine::ScopedLogSink sink([&](std::string_view line) { logged.emplace_back(line); });
 
-    EXPECT_EQ(getId_Number("1001:5#007:12#"),
-              (std::vector<IdNumber>{{Value(1001), Value(5)}, {Value(7), Value(12)}}));
+    EXPECT_EQ(getId_Number("1001:5#007:12#"), (std::vector<IdNumber>{{Value(1001), Value(5)}, {Value(7), Value(12)}}));
     EXPECT_EQ(getId_Number("1001:5#007:12", true),
               (std::vector<IdNumber>{{Value("1001"), Value("5")}, {Value("007"), Value("12")}}));
     EXPECT_TRUE(getId_Number("").empty());
