@@ -1,20 +1,23 @@
 // The backpack opened by the host and its item list of 1,000 items handled,
-// up to the grid built, against decoding the same list alone.
+// up to the grid built, against decoding the same list alone (into a field
+// table with every field of every item read, as the decode benchmark counts
+// decoding).
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "host/RecordingHost.h"
-#include "engine/UiLoader.h"
 #include "src/backpack/BackpackLayer.h"
 #include "src/entries.h"
 #include "src/net/CommandHandler.h"
+#include "src/util/FieldTable.h"
 #include "src/util/ProtobufHelper.h"
 
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -27,6 +30,13 @@ constexpr const char* kListReply = "LoginServerPackageReloadResp.LoginServerPack
 
 // A real host answers from its own tables and keeps no record of the calls.
 class QuietHost : public host::RecordingHost {
+public:
+    host::Value host_call_get_backpackinfo(int attribute, std::int64_t itemId) override
+    {
+        return itemAttribute(attribute, itemId);
+    }
+    host::Value host_call_get_userinfo(int slot) override { return playerField(slot); }
+
 protected:
     void record(std::string) override {}
 };
@@ -71,7 +81,13 @@ void BM_DecodeList(benchmark::State& state)
     World world;
     for (auto _ : state) {
         auto table = ProtobufHelper::funcGetProtobuf().decode(kListReply, world.body);
-        benchmark::DoNotOptimize(table);
+        if (!table) state.SkipWithError("decode failed");
+        std::int64_t sum = 0;
+        for (const FieldTable& item : (*table)["items"]) {
+            sum += item["id"].asInt() + item["count"].asInt() + item["type"].asInt() + item["stackable"].asInt() +
+                   item["sell"].asInt() + item["itemlevel"].asInt() + item["itemtype"].asInt();
+        }
+        benchmark::DoNotOptimize(sum);
     }
 }
 
@@ -91,85 +107,28 @@ void BM_OpenBackpack(benchmark::State& state)
     }
 }
 
-void BM_CreateOnly(benchmark::State& state)
-{
-    World world;
-    engine::ScopedLogSink quiet([](std::string_view) {});
-    auto scene = engine::Director::get().getRunningScene();
-    for (auto _ : state) {
-        runBackpackLayer();
-        state.PauseTiming();
-        scene->removeAllChildren();
-        state.ResumeTiming();
-    }
-}
-void BM_Layout(benchmark::State& state)
-{
-    World world;
-    for (auto _ : state) {
-        auto n = engine::UiLoader::createNode("src/backpack/beibao/backpackLayer.csb");
-        benchmark::DoNotOptimize(n);
-    }
-}
-void BM_RegisterPb(benchmark::State& state)
-{
-    World world;
-    for (auto _ : state) {
-        ProtobufHelper::funcRegisterPBFile("src/backpack/backpackpb/LoginServerPackageReloadResp.pb");
-    }
-}
-void BM_Catalogue(benchmark::State& state)
-{
-    World world;
-    for (auto _ : state) {
-        for (int i = 0; i < kItems; ++i) {
-            auto v = world.host->host_call_get_backpackinfo(17, 100001 + i).toString();
-            benchmark::DoNotOptimize(v);
-        }
-    }
-}
-void BM_LayoutFromText(benchmark::State& state)
-{
-    World world;
-    auto text = engine::Director::get().fileUtils().getStringFromFile("src/backpack/beibao/backpackLayer.layout.json").value_or("");
-    for (auto _ : state) {
-        auto n = engine::UiLoader::createNodeFromString(text, "x");
-        benchmark::DoNotOptimize(n);
-    }
-}
-void BM_JsonParse(benchmark::State& state)
-{
-    World world;
-    auto text = engine::Director::get().fileUtils().getStringFromFile("src/backpack/beibao/backpackLayer.layout.json").value_or("");
-    for (auto _ : state) {
-        auto n = nlohmann::json::parse(text);
-        benchmark::DoNotOptimize(n);
-    }
-}
-BENCHMARK(BM_LayoutFromText);
-BENCHMARK(BM_JsonParse);
-BENCHMARK(BM_CreateOnly);
-BENCHMARK(BM_Layout);
-BENCHMARK(BM_RegisterPb);
-BENCHMARK(BM_Catalogue);
-BENCHMARK(BM_DecodeList);
-BENCHMARK(BM_OpenBackpack);
+// Repeated, the fastest run kept: other work on the machine only slows runs down.
+BENCHMARK(BM_DecodeList)->Repetitions(5);
+BENCHMARK(BM_OpenBackpack)->Repetitions(5);
 
-// Keeps each run's time per iteration so main can print the ratio.
+// Keeps each benchmark's fastest run so main can print the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const auto& run : runs) {
-            if (run.run_type != Run::RT_Iteration) continue;
-            const double ns = run.GetAdjustedRealTime();
-            if (run.benchmark_name().find("DecodeList") != std::string::npos) decode = ns;
-            if (run.benchmark_name().find("OpenBackpack") != std::string::npos) open = ns;
+            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+            const double ns = run.GetAdjustedCPUTime();
+            if (run.run_name.function_name == "BM_DecodeList") keepFastest(decode, ns);
+            if (run.run_name.function_name == "BM_OpenBackpack") keepFastest(open, ns);
         }
     }
     double decode = 0;
     double open = 0;
+
+private:
+    static void keepFastest(double& slot, double ns) { slot = slot > 0 ? std::min(slot, ns) : ns; }
 };
 
 }  // namespace

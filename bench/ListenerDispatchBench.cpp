@@ -1,5 +1,6 @@
 // One reply offered to 64 registered listeners through the command channel,
 // against a plain loop over the same callables.
+#include "bench/TimeKeepingReporter.h"
 #include "host/RecordingHost.h"
 #include "src/net/CommandHandler.h"
 
@@ -73,34 +74,17 @@ void BM_ChannelDispatch(benchmark::State& state)
 BENCHMARK(BM_PlainLoop);
 BENCHMARK(BM_ChannelDispatch);
 
-// Keeps each run's time per iteration so main can print the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& run : runs) {
-            if (run.run_type != Run::RT_Iteration) continue;
-            const double ns = run.GetAdjustedRealTime();
-            if (run.benchmark_name().find("PlainLoop") != std::string::npos) plain = ns;
-            if (run.benchmark_name().find("ChannelDispatch") != std::string::npos) channel = ns;
-        }
-    }
-    double plain = 0;
-    double channel = 0;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    TimeKeepingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    if (reporter.plain > 0 && reporter.channel > 0) {
-        std::printf("channel: %.1f ns per listener (target <= 100); plain loop: %.1f ns per listener; ratio %.2f\n",
-                    reporter.channel / kListeners, reporter.plain / kListeners, reporter.channel / reporter.plain);
-    }
+    const double channel = reporter.time("BM_ChannelDispatch");
+    const double plain = reporter.time("BM_PlainLoop");
+    std::printf("channel: %.1f ns per listener (target <= 100); plain loop: %.1f ns per listener; ratio %.2f\n",
+                channel / kListeners, plain / kListeners, channel / plain);
     return 0;
 }

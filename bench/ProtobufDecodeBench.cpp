@@ -1,6 +1,7 @@
 // Decoding a large reply into a field table and reading every field, against
 // protoc-generated code doing the same (heap, no arena). Prints the ratio.
 #include "DecodeBench.pb.h"
+#include "bench/TimeKeepingReporter.h"
 #include "src/util/ProtobufCodec.h"
 
 #include <benchmark/benchmark.h>
@@ -8,8 +9,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <limits>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -78,40 +77,6 @@ void BM_FieldTableDecode(benchmark::State& state)
 BENCHMARK(BM_GeneratedParse);
 BENCHMARK(BM_FieldTableDecode);
 
-// Keeps each benchmark's median when repetitions give one, otherwise its
-// fastest run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            const std::string& name = run.run_name.function_name;
-            const double time = run.GetAdjustedCPUTime();
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                medians_[name] = time;
-            } else if (run.run_type == Run::RT_Iteration) {
-                auto [slot, inserted] = fastest_.try_emplace(name, time);
-                if (!inserted) slot->second = std::min(slot->second, time);
-            }
-        }
-    }
-
-    double ratio() const { return time(kFieldTable) / time(kGenerated); }
-
-private:
-    double time(const std::string& name) const
-    {
-        if (auto median = medians_.find(name); median != medians_.end()) return median->second;
-        if (auto fastest = fastest_.find(name); fastest != fastest_.end()) return fastest->second;
-        return std::numeric_limits<double>::quiet_NaN();
-    }
-
-    std::map<std::string, double> medians_;
-    std::map<std::string, double> fastest_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -121,8 +86,8 @@ int main(int argc, char** argv)
     google::protobuf::FileDescriptorProto file;
     DecodeBench::ItemList::descriptor()->file()->CopyTo(&file);
     if (!codec().registerFile(file)) return 1;
-    RatioReporter reporter;
+    TimeKeepingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("decode/generated ratio: %.2f (target <= 4)\n", reporter.ratio());
+    std::printf("decode/generated ratio: %.2f (target <= 4)\n", reporter.time("BM_FieldTableDecode") / reporter.time("BM_GeneratedParse"));
     return 0;
 }

@@ -210,7 +210,7 @@ tree
 serve 819 QianDaoProto.QianDaoIndexResp {"coutinueCount": 2, "totalCount": 2, "days": 1610612736, "now": 1709467200000, "status": 0, "totalItems": [{"day": 3, "status": 0, "totalList": [{"type": 1, "count": 1000}, {"type": 2, "count": 5}]}, {"day": 6, "status": 0, "totalList": [{"type": 10, "count": 2}]}, {"day": 9, "status": 0, "totalList": [{"type": 14, "count": 1}]}], "countinueList": [{"type": 1, "count": 500}]}
 serve 820 QianDaoProto.QianDaoSignResp {"coutinueCount": 3, "totalCount": 3, "days": 1879048192, "nowScore": 100500, "signAwardList": [{"type": 1, "count": 500}], "totalItems": [{"day": 3, "status": 1}]}
 serve 821 QianDaoProto.QianDaoTotalRecvResp {"nowScore": 101500, "signAwardList": [{"type": 1, "count": 1000}, {"type": 2, "count": 5}]}
-call runEverydayRegisterLayer
+call runEverydayRegisterLayer ""
 tick 0.1
 snapshot daily-sign-in.svg
 tap everyBtn
@@ -226,7 +226,7 @@ tap closeBtn
 )stop"},
         {"online reward", {}, R"stop(# The icon gets the pushed schedule, counts down, and a claim is made.
 serve 8523 GameServerReceiveOnLineRewrdResp.GameServerReceiveOnLineRewrdResp {"nextTime": 600, "fishScore": 101000, "coupon": 0}
-call runOnlineRewardlogolLayer
+call runOnlineRewardlogolLayer ""
 reply 8522 GameServerOnlieRewardResp.GameServerOnlieRewardResp {"onlieRewars": [{"time": 60, "score": 500, "scoretype": "SCORE", "isUse": true}, {"time": 300, "score": 1000, "scoretype": "SCORE", "isUse": false}, {"time": 600, "score": 20, "scoretype": "COUPON", "isUse": false}, {"time": 1200, "score": 2000, "scoretype": "SCORE", "isUse": false}, {"time": 1800, "score": 3000, "scoretype": "SCORE", "isUse": false}, {"time": 3600, "score": 50, "scoretype": "COUPON", "isUse": false}, {"time": 7200, "score": 8000, "scoretype": "SCORE", "isUse": false}], "surplusTime": 5}
 tick 1
 tree OnlineReward_logol_layer

@@ -26,12 +26,13 @@ void runBackpackLayer();
 
 // --- daily rewards ---
 // The sign-in window, for the host to place; it asks for the record at once.
-std::shared_ptr<engine::Node> runEverydayRegisterLayer();
+// The argument is ignored, here and in the two online-reward entries.
+std::shared_ptr<engine::Node> runEverydayRegisterLayer(const std::string& parameters);
 // The lobby's online-reward icon, for the host to place; hidden until a
 // schedule arrives.
-std::shared_ptr<engine::Node> runOnlineRewardlogolLayer();
+std::shared_ptr<engine::Node> runOnlineRewardlogolLayer(const std::string& parameters);
 // Opens the online-reward window on the running scene.
-void runOnlineRewardLayer();
+void runOnlineRewardLayer(const std::string& parameters);
 // The login-activity page showing `url`, for the host to place.
 std::shared_ptr<engine::Node> runLoginActiveLayer(const std::string& url);
 

@@ -5,14 +5,14 @@
 #include "src/OnlineReward/OnlineReward_logol_layer.h"
 #include "src/entries.h"
 
-std::shared_ptr<engine::Node> runOnlineRewardlogolLayer()
+std::shared_ptr<engine::Node> runOnlineRewardlogolLayer(const std::string&)
 {
     std::shared_ptr<engine::Node> icon;
     engine::runGuarded([&] { icon = OnlineReward_logol_layer::create_layer(); });
     return icon;
 }
 
-void runOnlineRewardLayer()
+void runOnlineRewardLayer(const std::string&)
 {
     engine::runGuarded([] {
         auto window = OnlineReward_layer::create_layer();

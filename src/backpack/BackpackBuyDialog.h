@@ -32,7 +32,6 @@ public:
     // OK: buys what the last check passed, once; otherwise hides the panel.
     void pressOk();
 
-    std::int64_t itemId() const { return m_itemId; }
     int buyTag = 0;  // 1: the last check passed
 
 private:

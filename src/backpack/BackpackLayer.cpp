@@ -31,15 +31,12 @@ namespace {
 
 using namespace BackpackHost;
 
+// Each message's descriptor file is named after it: backpackpb/X.pb holds X.X.
+constexpr const char* kDescriptorFolder = "src/backpack/backpackpb/";
 constexpr std::array kDescriptorFiles{
-    "src/backpack/backpackpb/LoginServerPackageReloadReq.pb",
-    "src/backpack/backpackpb/LoginServerPackageReloadResp.pb",
-    "src/backpack/backpackpb/LoginServerPackageReq.pb",
-    "src/backpack/backpackpb/LoginServerPackageResp.pb",
-    "src/backpack/backpackpb/LoginServerGiveItemReq.pb",
-    "src/backpack/backpackpb/LoginServerGiveItemResp.pb",
-    "src/backpack/backpackpb/GameServerPayBulletTrainReq.pb",
-    "src/backpack/backpackpb/GameServerPayBulletTrainResp.pb",
+    "LoginServerPackageReloadReq", "LoginServerPackageReloadResp", "LoginServerPackageReq",
+    "LoginServerPackageResp",      "LoginServerGiveItemReq",       "LoginServerGiveItemResp",
+    "GameServerPayBulletTrainReq", "GameServerPayBulletTrainResp",
 };
 constexpr std::array kSheets{"src/backpack/beibao/bbxt.plist", "res/common/common.plist", "res/Artillery/battle.plist"};
 
@@ -88,7 +85,12 @@ std::shared_ptr<BackpackLayer> BackpackLayer::create()
 
 void BackpackLayer::initPBFile()
 {
-    for (const auto* file : kDescriptorFiles) ProtobufHelper::funcRegisterPBFile(file);
+    auto& codec = ProtobufHelper::funcGetProtobuf();
+    for (const std::string file : kDescriptorFiles) {
+        // A file registered by an earlier screen is not read again.
+        if (codec.messageExists(file + "." + file)) continue;
+        ProtobufHelper::funcRegisterPBFile(kDescriptorFolder + file + ".pb");
+    }
     auto& host = host::current();
     for (const int command : {CMD::PackItemOptCmd, CMD::PackItemReloadCmd, CMD::PackItempresentCmd,
                               CMD::packItemBuyCmd}) {
@@ -202,25 +204,14 @@ void BackpackLayer::removePropByData(std::int64_t id)
 
 void BackpackLayer::buildPages()
 {
-    classify(true);
-    sortData();
+    auto cells = PropCellBuilder::build(
+        m_props, [](std::int64_t id) { return itemNumber(ItemAttr::BUY_CURRENCY, id) != 0; });
+    *m_tempProps = std::move(cells.all);
+    *m_stages = std::move(cells.byType[0]);
+    *m_materials = std::move(cells.byType[1]);
+    *m_others = std::move(cells.byType[2]);
     createAllLayer();
     qiehuan(m_curLayerIdx);
-}
-
-void BackpackLayer::classify(bool sortAfterwards)
-{
-    *m_tempProps = PropCellBuilder::classify(
-        m_props, [](std::int64_t id) { return itemNumber(ItemAttr::BUY_CURRENCY, id) != 0; });
-    if (sortAfterwards) PropCellBuilder::sortByTypeAndId(*m_tempProps);
-}
-
-void BackpackLayer::sortData()
-{
-    auto byType = PropCellBuilder::sortData(*m_tempProps);
-    *m_stages = std::move(byType[0]);
-    *m_materials = std::move(byType[1]);
-    *m_others = std::move(byType[2]);
 }
 
 void BackpackLayer::createAllLayer()

@@ -131,10 +131,8 @@ private:
     // The rebuild after a use.
     void refreshData(const FieldTable& resp, const PendingOpt& pending);
 
-    // Cells, order, numbers and pages from the item records.
+    // Cells, their order and numbers, and the pages, from the item records.
     void buildPages();
-    void classify(bool sortAfterwards);
-    void sortData();
     void createAllLayer();
     void qiehuan(int page);
     void dropPages();

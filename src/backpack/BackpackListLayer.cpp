@@ -72,11 +72,15 @@ std::shared_ptr<BackpackListLayer> BackpackListLayer::create(int idx, const std:
     auto page = construct<BackpackListLayer>();
     page->m_idx = idx;
     page->m_parentNode = screen;
-    page->init();
     return page;
 }
 
-void BackpackListLayer::init() { buildHeader(); }
+void BackpackListLayer::init()
+{
+    if (m_headerBuilt) return;
+    m_headerBuilt = true;
+    buildHeader();
+}
 
 void BackpackListLayer::buildHeader()
 {
@@ -88,7 +92,11 @@ void BackpackListLayer::buildHeader()
     layer_backpacklayer->setPosition(gWinSize.width / 2, gWinSize.height / 2);
     addChild(layer_backpacklayer, kUiZOrder, kUiTag);
 
-    if (auto view = layer_backpacklayer->findChildByName<engine::ui::ScrollView>("ScrollView_1")) view->setVisible(false);
+    m_scrollView = layer_backpacklayer->findChildByName<engine::ui::ScrollView>("ScrollView_1");
+    if (m_scrollView) m_scrollView->setVisible(false);
+    m_panel = layer_backpacklayer->findChildByName("Panel_1");
+    m_goldLabel = layer_backpacklayer->findChildByName<engine::ui::Text>("goldFnt");
+    m_diamondLabel = layer_backpacklayer->findChildByName<engine::ui::Text>("dimondFnt");
 
     const std::weak_ptr<BackpackListLayer> weak = std::static_pointer_cast<BackpackListLayer>(shared_from_this());
     if (auto close = layer_backpacklayer->findChildByName<engine::ui::Button>("Button_1")) {
@@ -112,19 +120,14 @@ void BackpackListLayer::buildHeader()
     showDiamonds(playerNumber(PlayerSlot::DIAMONDS));
 }
 
-std::shared_ptr<engine::ui::Text> BackpackListLayer::headerLabel(std::string_view name) const
-{
-    return layer_backpacklayer ? layer_backpacklayer->findChildByName<engine::ui::Text>(name) : nullptr;
-}
-
 void BackpackListLayer::showGold(std::int64_t total) const
 {
-    if (auto label = headerLabel("goldFnt")) showTotal(*label, total);
+    if (m_goldLabel) showTotal(*m_goldLabel, total);
 }
 
 void BackpackListLayer::showDiamonds(std::int64_t total) const
 {
-    if (auto label = headerLabel("dimondFnt")) showTotal(*label, total);
+    if (m_diamondLabel) showTotal(*m_diamondLabel, total);
 }
 
 void BackpackListLayer::showTotal(engine::ui::Text& label, std::int64_t total)
@@ -151,20 +154,19 @@ void BackpackListLayer::writeTotals(const FieldTable& resp) const
 
 void BackpackListLayer::setData(std::shared_ptr<PropCellList> data)
 {
+    init();
     m_tbData = std::move(data);
     createScrollView();
 }
 
 void BackpackListLayer::createScrollView()
 {
-    if (!layer_backpacklayer) return;
-    m_scrollView = layer_backpacklayer->findChildByName<engine::ui::ScrollView>("ScrollView_1");
     if (!m_scrollView) {
-        engine::logLine("backpack: " + std::string(kLayoutFile) + " has no ScrollView_1; no grid");
+        engine::logLine("backpack: page " + std::to_string(m_idx) + " has no ScrollView_1; no grid");
         return;
     }
     m_btnSize = engine::Sprite::imageSize(kCellImage).value_or(engine::Size{});
-    m_innerHeight = m_btnSize.height * kRows;
+    m_gridBuilt = true;
     m_scrollView->setVisible(true);
     m_scrollView->setInnerContainerSize(
         {(m_btnSize.width + kCellGap) * kColumns, (m_btnSize.height + kCellGap) * kRows + kCellGap});
@@ -186,7 +188,6 @@ void BackpackListLayer::buildGrid()
 
 void BackpackListLayer::createOneRow(int row)
 {
-    ++m_index;
     const double w = m_btnSize.width;
     const double h = m_btnSize.height;
     const double bottom = 6.5 * h - 31 - (row - 1) * (h + kCellGap);
@@ -245,6 +246,7 @@ void BackpackListLayer::tapCell(const std::shared_ptr<BackpackItemCell>& cell)
 
 void BackpackListLayer::setShow(bool shown)
 {
+    if (shown) init();
     setVisible(shown);
     for (const auto& cell : m_tbListenerLayer) {
         if (shown) {
@@ -257,9 +259,8 @@ void BackpackListLayer::setShow(bool shown)
 
 void BackpackListLayer::refreshPropList()
 {
-    if (!m_scrollView) return;
+    if (!m_gridBuilt) return;
     m_scrollView->getInnerContainer()->removeAllChildren();
-    m_index = 0;
     m_curSelLayer.reset();
     m_tbListenerLayer.clear();
     buildGrid();
@@ -274,7 +275,7 @@ std::shared_ptr<BackpackItemCell> BackpackListLayer::cellShowing(const std::shar
 
 void BackpackListLayer::addTips(const std::shared_ptr<PropCell>& record)
 {
-    auto panel = layer_backpacklayer ? layer_backpacklayer->findChildByName("Panel_1") : nullptr;
+    const auto& panel = m_panel;
     if (!panel) return;
     const std::int64_t id = record->id;
     const std::int64_t usable = itemNumber(ItemAttr::USABLE, id);

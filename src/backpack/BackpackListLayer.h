@@ -49,6 +49,8 @@ public:
     static std::shared_ptr<BackpackListLayer> create(int idx, const std::shared_ptr<BackpackLayer>& screen);
 
     std::string_view typeName() const override { return "BackpackListLayer"; }
+    // Builds the header from the UI file, once: when the page is first
+    // shown or given its list. A page never shown loads no UI file.
     void init() override;
 
     // Keeps the list itself (the page changes it) and builds the grid.
@@ -81,19 +83,25 @@ public:
     std::weak_ptr<BackpackLayer> m_parentNode;
     std::shared_ptr<engine::Node> layer_backpacklayer;
     std::shared_ptr<PropCellList> m_tbData = std::make_shared<PropCellList>();
+    // The grid's scroll view; the grid is built once the page has its list.
     std::shared_ptr<engine::ui::ScrollView> m_scrollView;
     std::vector<std::shared_ptr<BackpackItemCell>> m_tbListenerLayer;
     std::shared_ptr<BackpackItemCell> m_curSelLayer;
-    int m_index = 0;
     bool m_isScroll = false;
-    engine::Size m_btnSize;
-    double m_innerHeight = 0;
+    engine::Size m_btnSize;  // the cell image's
 
 private:
     struct Modes {
         bool buy = false;   // the left button buys instead of selling
         bool give = false;  // the right button gives instead of using
     };
+
+    bool m_headerBuilt = false;
+    bool m_gridBuilt = false;
+    // Found once in the UI node.
+    std::shared_ptr<engine::Node> m_panel;
+    std::shared_ptr<engine::ui::Text> m_goldLabel;
+    std::shared_ptr<engine::ui::Text> m_diamondLabel;
 
     void buildHeader();
     void createScrollView();
@@ -108,5 +116,4 @@ private:
     // True, with its notice shown, when the list is empty or nothing is selected.
     bool refusesForSelection(std::string_view emptyText, std::string_view unselectedText);
     void showNotice(const std::string& text);
-    std::shared_ptr<engine::ui::Text> headerLabel(std::string_view name) const;
 };

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -10,12 +11,18 @@ constexpr int kTypeCount = 3;
 
 bool knownType(int type) { return type >= 0 && type < kTypeCount; }
 
-std::shared_ptr<PropCell> makeCell(const PropRecord& prop, std::int64_t units)
+// The records with a category, ordered by category and id.
+std::vector<const PropRecord*> inDisplayOrder(const std::vector<PropRecord>& props)
 {
-    auto cell = std::make_shared<PropCell>();
-    static_cast<PropRecord&>(*cell) = prop;
-    cell->count = units;
-    return cell;
+    std::vector<const PropRecord*> ordered;
+    ordered.reserve(props.size());
+    for (const auto& prop : props) {
+        if (knownType(prop.type)) ordered.push_back(&prop);
+    }
+    std::stable_sort(ordered.begin(), ordered.end(), [](const PropRecord* a, const PropRecord* b) {
+        return a->type != b->type ? a->type < b->type : a->id < b->id;
+    });
+    return ordered;
 }
 
 }  // namespace
@@ -30,45 +37,37 @@ PropCellBuilder::CellSplit PropCellBuilder::getCountByProp(const PropRecord& pro
     return {full + 1, perCell, rest};
 }
 
-PropCellList PropCellBuilder::classify(const std::vector<PropRecord>& props,
-                                       const std::function<bool(std::int64_t id)>& isForSale)
+PropCellBuilder::Cells PropCellBuilder::build(const std::vector<PropRecord>& props,
+                                              const std::function<bool(std::int64_t id)>& isForSale)
 {
-    PropCellList cells;
-    cells.reserve(props.size());
-    for (const auto& prop : props) {
-        const auto split = getCountByProp(prop);
+    // All cells in one block: a list of a thousand items makes thousands.
+    auto block = std::make_shared<std::vector<PropCell>>();
+    block->reserve(props.size());
+    for (const PropRecord* prop : inDisplayOrder(props)) {
+        const auto split = getCountByProp(*prop);
         if (split.cells == 0) {
-            if (isForSale(prop.id)) cells.push_back(makeCell(prop, 0));
+            if (isForSale(prop->id)) block->emplace_back(*prop, 0);
             continue;
         }
         std::int64_t shown = split.cells;
         if (shown > kMaxCellsPerItem) {
-            engine::logLine("backpack: item " + std::to_string(prop.id) + " would fill " + std::to_string(shown) +
+            engine::logLine("backpack: item " + std::to_string(prop->id) + " would fill " + std::to_string(shown) +
                             " cells; showing " + std::to_string(kMaxCellsPerItem));
             shown = kMaxCellsPerItem;
         }
         for (std::int64_t k = 1; k <= shown; ++k) {
-            cells.push_back(makeCell(prop, k == split.cells ? split.lastUnits : split.fullUnits));
+            block->emplace_back(*prop, k == split.cells ? split.lastUnits : split.fullUnits);
         }
     }
-    return cells;
-}
 
-void PropCellBuilder::sortByTypeAndId(PropCellList& cells)
-{
-    std::erase_if(cells, [](const auto& cell) { return !knownType(cell->type); });
-    std::stable_sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
-        return a->type != b->type ? a->type < b->type : a->id < b->id;
-    });
-}
-
-std::array<PropCellList, 3> PropCellBuilder::sortData(PropCellList& cells)
-{
-    std::array<PropCellList, kTypeCount> byType;
+    Cells cells;
+    cells.all.reserve(block->size());
     int index = 0;
-    for (const auto& cell : cells) {
-        cell->dataIndex = ++index;
-        if (knownType(cell->type)) byType[static_cast<std::size_t>(cell->type)].push_back(cell);
+    for (auto& cell : *block) {
+        cell.dataIndex = ++index;
+        std::shared_ptr<PropCell> shared(block, &cell);
+        cells.byType[static_cast<std::size_t>(cell.type)].push_back(shared);
+        cells.all.push_back(std::move(shared));
     }
-    return byType;
+    return cells;
 }

@@ -39,6 +39,9 @@ private:
 // One grid cell: its item's record with `count` the units in this cell, and
 // its place (from 1) in the all-items order when the cells were built.
 struct PropCell : PropRecord {
+    PropCell() = default;
+    PropCell(const PropRecord& prop, std::int64_t units) : PropRecord(prop) { count = units; }
+
     int dataIndex = 0;
 };
 

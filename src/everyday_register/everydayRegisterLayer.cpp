@@ -188,6 +188,7 @@ void everydayRegisterLayer::onExit()
     pAll_reg_num = 0;
     pSigned_Tag = 0;
     pAction_15_st = pAction_25_st = pAction_9_st = FINISH_STUS::DISABLE;
+    signRequestOut_ = boxRequestOut_ = false;
 }
 
 void everydayRegisterLayer::send_enter_msg() { host::current().host_send_command(CMD::LOGINSERVER_QIANDAO_INDEX, ""); }

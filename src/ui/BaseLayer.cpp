@@ -3,6 +3,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "src/net/NetManager.h"
 #include "src/util/SelfHandler.h"
 
 std::shared_ptr<BaseLayer> BaseLayer::create() { return construct<BaseLayer>(); }
@@ -66,6 +67,8 @@ void BaseLayer::connectionBroken()
     engine::logLine("connection lost: closing " + std::string(typeName()));
     removeFromParent(true);
 }
+
+void BaseLayer::retryConnectServer() { NetManager::getInstanceFunc().retryConnectServer(); }
 
 std::shared_ptr<engine::Scene> BaseLayer::scene()
 {

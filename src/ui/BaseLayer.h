@@ -47,6 +47,8 @@ public:
 
     // Closes the layer: no message, no reconnect.
     void connectionBroken();
+    // Asks the alternative network layer to connect again to its last address.
+    void retryConnectServer();
     bool test() const { return false; }
 
     virtual void onExit() {}

@@ -19,7 +19,7 @@ class OnlineRewardIconTest : public OnlineRewardTest {
 protected:
     std::shared_ptr<OnlineReward_logol_layer> placeIcon()
     {
-        auto icon = std::dynamic_pointer_cast<OnlineReward_logol_layer>(runOnlineRewardlogolLayer());
+        auto icon = std::dynamic_pointer_cast<OnlineReward_logol_layer>(runOnlineRewardlogolLayer(""));
         EXPECT_NE(icon, nullptr);
         scene->addChild(icon);
         return icon;

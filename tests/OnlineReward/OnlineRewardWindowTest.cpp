@@ -27,7 +27,7 @@ class OnlineRewardWindowTest : public OnlineRewardTest {
 protected:
     std::shared_ptr<OnlineReward_layer> openWindow()
     {
-        runOnlineRewardLayer();
+        runOnlineRewardLayer("");
         auto window = std::dynamic_pointer_cast<OnlineReward_layer>(scene->getChildren().back());
         EXPECT_NE(window, nullptr);
         return window;

@@ -46,7 +46,7 @@ TEST(PropCellBuilder, SplitsEachItemByItsStackSize)
     };
     for (const auto& c : cases) {
         const auto cells =
-            PropCellBuilder::classify({record(7, c.count, 0, c.stackable)}, [&c](std::int64_t) { return c.forSale; });
+            PropCellBuilder::build({record(7, c.count, 0, c.stackable)}, [&c](std::int64_t) { return c.forSale; }).all;
         EXPECT_EQ(unitsOf(cells), c.cells) << c.count << " by " << c.stackable;
     }
     EXPECT_EQ(PropCellBuilder::getCountByProp(record(7, 250)), (PropCellBuilder::CellSplit{3, 99, 52}));
@@ -56,14 +56,14 @@ TEST(PropCellBuilder, SplitsEachItemByItsStackSize)
 TEST(PropCellBuilder, CellsCopyTheirItemRecord)
 {
     auto prop = record(100002, 3, 0, 2);
-    prop.name = "等级礼包(5级)";
+    prop.itemlevel = 5;
     prop.sell = 1;
     prop.isShowTeXiao = true;
-    const auto cells = PropCellBuilder::classify({prop}, [](std::int64_t) { return false; });
+    const auto cells = PropCellBuilder::build({prop}, [](std::int64_t) { return false; }).all;
     ASSERT_EQ(cells.size(), 2u);
     EXPECT_NE(cells[0], cells[1]);
     for (const auto& cell : cells) {
-        EXPECT_EQ(cell->name, "等级礼包(5级)");
+        EXPECT_EQ(cell->itemlevel, 5);
         EXPECT_EQ(cell->sell, 1);
         EXPECT_TRUE(cell->isShowTeXiao);
     }
@@ -71,11 +71,11 @@ TEST(PropCellBuilder, CellsCopyTheirItemRecord)
 
 TEST(PropCellBuilder, OrdersByTypeThenIdAndNumbersInDisplayOrder)
 {
-    auto cells = PropCellBuilder::classify(
+    const auto built = PropCellBuilder::build(
         {record(5, 1, 2, 1), record(9, 1, 0, 1), record(3, 1, 0, 1), record(1, 1, 1, 1), record(2, 1, 3, 1)},
         [](std::int64_t) { return false; });
-    PropCellBuilder::sortByTypeAndId(cells);
-    const auto byType = PropCellBuilder::sortData(cells);
+    const auto& cells = built.all;
+    const auto& byType = built.byType;
 
     std::vector<std::int64_t> ids;
     std::vector<int> indexes;
@@ -98,7 +98,7 @@ TEST(PropCellBuilder, AHugeCountFillsNoMoreThanTheCap)
     std::vector<std::string> logged;
     engine::ScopedLogSink sink([&logged](std::string_view line) { logged.emplace_back(line); });
     const auto cells =
-        PropCellBuilder::classify({record(8, 1'000'000'000'000, 0, 1)}, [](std::int64_t) { return false; });
+        PropCellBuilder::build({record(8, 1'000'000'000'000, 0, 1)}, [](std::int64_t) { return false; }).all;
     EXPECT_EQ(static_cast<std::int64_t>(cells.size()), PropCellBuilder::kMaxCellsPerItem);
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_NE(logged[0].find("item 8"), std::string::npos);

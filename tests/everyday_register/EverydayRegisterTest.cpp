@@ -57,7 +57,7 @@ class EverydayRegisterTest : public ScreenTest {
 protected:
     void open()
     {
-        auto node = runEverydayRegisterLayer();
+        auto node = runEverydayRegisterLayer("");
         window = std::dynamic_pointer_cast<everydayRegisterLayer>(node);
         ASSERT_NE(window, nullptr);
         scene->addChild(window);

@@ -1,4 +1,5 @@
 #include "engine/Log.h"
+#include "engine/WallClock.h"
 #include "host/RecordingHost.h"
 #include "src/util/ErrorInfo.h"
 #include "src/util/HexText.h"
@@ -7,8 +8,6 @@
 #include "src/util/PointMath.h"
 #include "src/util/RandomSeeding.h"
 #include "src/util/RandomSource.h"
-
-#include "engine/WallClock.h"
 
 #include <gtest/gtest.h>
 
