@@ -18,22 +18,9 @@ std::shared_ptr<Menu> Menu::create(const std::vector<std::shared_ptr<MenuItem>>&
 
 void Menu::listen()
 {
-    const std::weak_ptr<Menu> weak = std::static_pointer_cast<Menu>(shared_from_this());
-    auto listener = TouchListener::create();
+    auto listener = TouchListener::forwardingTo(std::static_pointer_cast<Menu>(shared_from_this()), &Menu::onTouchBegan,
+                                                &Menu::onTouchMoved, &Menu::onTouchEnded, &Menu::onTouchCancelled);
     listener->swallowTouches = true;
-    listener->onTouchBegan = [weak](const Touch& touch) {
-        auto self = weak.lock();
-        return self && self->onTouchBegan(touch);
-    };
-    listener->onTouchMoved = [weak](const Touch& touch) {
-        if (auto self = weak.lock()) self->onTouchMoved(touch);
-    };
-    listener->onTouchEnded = [weak](const Touch& touch) {
-        if (auto self = weak.lock()) self->onTouchEnded(touch);
-    };
-    listener->onTouchCancelled = [weak](const Touch& touch) {
-        if (auto self = weak.lock()) self->onTouchCancelled(touch);
-    };
     addTouchListener(std::move(listener));
 }
 

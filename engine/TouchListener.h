@@ -21,6 +21,30 @@ class TouchListener {
 public:
     static std::shared_ptr<TouchListener> create() { return std::make_shared<TouchListener>(); }
 
+    // A listener that hands each phase to `target`'s own handlers while the
+    // target lives, holding it for the length of the call.
+    template <class T>
+    static std::shared_ptr<TouchListener> forwardingTo(const std::shared_ptr<T>& target, bool (T::*began)(const Touch&),
+                                                       void (T::*moved)(const Touch&), void (T::*ended)(const Touch&),
+                                                       void (T::*cancelled)(const Touch&))
+    {
+        const std::weak_ptr<T> weak = target;
+        auto listener = create();
+        listener->onTouchBegan = [weak, began](const Touch& touch) {
+            auto self = weak.lock();
+            return self && ((*self).*began)(touch);
+        };
+        auto forward = [weak](void (T::*phase)(const Touch&)) {
+            return [weak, phase](const Touch& touch) {
+                if (auto self = weak.lock()) ((*self).*phase)(touch);
+            };
+        };
+        listener->onTouchMoved = forward(moved);
+        listener->onTouchEnded = forward(ended);
+        listener->onTouchCancelled = forward(cancelled);
+        return listener;
+    }
+
     std::function<bool(const Touch&)> onTouchBegan;
     std::function<void(const Touch&)> onTouchMoved;
     std::function<void(const Touch&)> onTouchEnded;

@@ -112,22 +112,10 @@ void Widget::syncTouchListener()
         return;
     }
     if (listener_ || weak_from_this().expired()) return;
-    const std::weak_ptr<Widget> weak = std::static_pointer_cast<Widget>(shared_from_this());
-    auto listener = TouchListener::create();
+    auto listener = TouchListener::forwardingTo(std::static_pointer_cast<Widget>(shared_from_this()),
+                                                &Widget::onTouchBegan, &Widget::onTouchMoved, &Widget::onTouchEnded,
+                                                &Widget::onTouchCancelled);
     listener->swallowTouches = swallow_;
-    listener->onTouchBegan = [weak](const Touch& touch) {
-        auto self = weak.lock();
-        return self && self->onTouchBegan(touch);
-    };
-    listener->onTouchMoved = [weak](const Touch& touch) {
-        if (auto self = weak.lock()) self->onTouchMoved(touch);
-    };
-    listener->onTouchEnded = [weak](const Touch& touch) {
-        if (auto self = weak.lock()) self->onTouchEnded(touch);
-    };
-    listener->onTouchCancelled = [weak](const Touch& touch) {
-        if (auto self = weak.lock()) self->onTouchCancelled(touch);
-    };
     listener_ = listener;
     addTouchListener(std::move(listener));
 }

@@ -1,12 +1,9 @@
 #include "engine/ErrorBoundary.h"
 #include "engine/HttpClient.h"
+#include "tests/support/Loopback.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
-
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -33,32 +30,18 @@ public:
             for (int i = 0; i < 300 && !stopping_; ++i) std::this_thread::sleep_for(10ms);
             response.set_content("late", "text/plain");
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        if (port_ <= 0) return;
-        thread_ = std::thread([this] {
-            server_.listen_after_bind();
-            listenEnded_ = true;
-        });
-        // stop() before the accept loop runs would leave the thread blocked.
-        while (!server_.is_running() && !listenEnded_) std::this_thread::yield();
+        serving_.emplace(server_);
     }
-    ~LocalServer()
-    {
-        stopping_ = true;
-        server_.stop();
-        if (thread_.joinable()) thread_.join();
-    }
+    ~LocalServer() { stopping_ = true; }
     LocalServer(const LocalServer&) = delete;
     LocalServer& operator=(const LocalServer&) = delete;
 
-    int port() const { return port_; }
+    int port() const { return serving_->port(); }
 
 private:
     httplib::Server server_;
     std::atomic<bool> stopping_{false};
-    std::atomic<bool> listenEnded_{false};
-    int port_ = 0;
-    std::thread thread_;
+    std::optional<LoopbackServing> serving_;
 };
 
 class HttpClientTest : public ::testing::Test {
@@ -71,17 +54,10 @@ protected:
         return "http://127.0.0.1:" + std::to_string(server.port()) + path;
     }
 
-    // Polls until `done` holds, for at most a few seconds of wall time.
     template <class Done>
-    bool pollUntil(Done done, std::chrono::milliseconds limit = 5s)
+    bool pollUntil(Done done)
     {
-        auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            client.poll();
-            std::this_thread::sleep_for(2ms);
-        }
-        return true;
+        return ::pollUntil([this] { client.poll(); }, done, 5s);
     }
 
     // Gets `address`, waits for the answer and checks it came exactly once.
@@ -134,18 +110,7 @@ TEST_F(HttpClientTest, ErrorStatusIsACompletedAnswer)
 
 TEST_F(HttpClientTest, RefusedConnectionIsReportedNotCompleted)
 {
-    // Bound but not listening: every connection is refused.
-    int socketFd = ::socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_GE(socketFd, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    socklen_t length = sizeof address;
-    ::getsockname(socketFd, reinterpret_cast<sockaddr*>(&address), &length);
-
-    auto answer = fetch("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/hello");
-    ::close(socketFd);
+    auto answer = fetch("http://127.0.0.1:" + std::to_string(closedLoopbackPort()) + "/hello");
     ASSERT_TRUE(answer);
     EXPECT_FALSE(answer->completed);
     EXPECT_EQ(answer->status, 0);

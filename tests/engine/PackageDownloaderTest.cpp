@@ -62,7 +62,7 @@ TEST_F(PackageDownloaderTest, ReportsRisingWholePercentagesThenOneSuccessOnceInP
     EXPECT_TRUE(percentages.empty()) << "nothing is reported from inside start()";
     EXPECT_TRUE(downloader->isDownloading());
 
-    ASSERT_TRUE(LocalUpdateServer::stepUntil([&] { return finished(); }));
+    ASSERT_TRUE(stepDirectorUntil([&] { return finished(); }));
     advance(0.2);
     EXPECT_EQ(successes, 1);
     EXPECT_TRUE(errors.empty());
@@ -91,7 +91,7 @@ TEST_P(DownloadFailureTest, EndsInOneErrorOfItsKind)
     make(failure.path.find("://") != std::string::npos ? failure.path : server.url(failure.path));
     downloader->start();
     EXPECT_TRUE(errors.empty()) << "nothing is reported from inside start()";
-    ASSERT_TRUE(LocalUpdateServer::stepUntil([&] { return finished(); }));
+    ASSERT_TRUE(stepDirectorUntil([&] { return finished(); }));
     advance(0.2);
     EXPECT_EQ(successes, 0);
     ASSERT_EQ(errors.size(), 1u);
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FailureCase{"NotFound", "/pkg/missing.zip", "", PackageDownloadError::Network},
         FailureCase{"NobodyListens",
-                    "http://127.0.0.1:" + std::to_string(LocalUpdateServer::closedPort()) + "/pkg/p.zip", "",
+                    "http://127.0.0.1:" + std::to_string(closedLoopbackPort()) + "/pkg/p.zip", "",
                     PackageDownloadError::Network},
         FailureCase{"NotHttp", "file:///etc/passwd", "", PackageDownloadError::BadAddress},
         FailureCase{"NotAnArchive", "/pkg/p.zip", "plain text", PackageDownloadError::Uncompress}),
@@ -120,7 +120,7 @@ TEST_F(PackageDownloaderTest, ADownloaderLetGoOfMidwayCallsNothingMore)
         downloader.reset();  // from inside its own callback
     });
     downloader->start();
-    ASSERT_TRUE(LocalUpdateServer::stepUntil([&] { return !percentages.empty(); }));
+    ASSERT_TRUE(stepDirectorUntil([&] { return !percentages.empty(); }));
     advance(1);
     EXPECT_EQ(percentages.size(), 1u);
     EXPECT_EQ(successes, 0);

@@ -40,7 +40,7 @@ protected:
 
     bool waitForEnds(std::size_t count)
     {
-        return LocalPageServer::stepUntil([&] { return finished.size() + failed.size() >= count; });
+        return stepDirectorUntil([&] { return finished.size() + failed.size() >= count; });
     }
 
     LocalPageServer server;
@@ -125,7 +125,7 @@ TEST_F(WebViewTest, RemovedViewHearsNothingMore)
     view->loadURL(server.url("/index.html"));
     view->removeFromParent();
     advance(0.3);
-    LocalPageServer::stepUntil([&] { return server.hits("/index.html") > 0; });
+    stepDirectorUntil([&] { return server.hits("/index.html") > 0; });
     advance(0.3);
     EXPECT_TRUE(finished.empty());
     EXPECT_TRUE(failed.empty());

@@ -64,7 +64,7 @@ protected:
     static bool settle(const std::shared_ptr<LoginActive_layer>& window)
     {
         for (int round = 0; round < 10; ++round) {
-            if (!LocalPageServer::stepUntil([&] { return !window->webView->isLoading(); })) return false;
+            if (!stepDirectorUntil([&] { return !window->webView->isLoading(); })) return false;
             engine::Director::get().step(1.0 / 60);
             if (!window->webView->isLoading()) return true;
         }

@@ -1,17 +1,14 @@
 #pragma once
 
-#include "engine/Director.h"
+#include "tests/support/Loopback.h"
 
 #include <httplib.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <atomic>
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -59,27 +56,14 @@ public:
         // One request a connection: a connection kept open by the client
         // would hold up the server's stop.
         server_.set_keep_alive_max_count(1);
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        if (port_ > 0) {
-            thread_ = std::thread([this] {
-                server_.listen_after_bind();
-                listenEnded_ = true;
-            });
-        }
-    }
-    ~LocalUpdateServer()
-    {
-        // stop() works only once the accept loop runs: wait for it.
-        while (thread_.joinable() && !server_.is_running() && !listenEnded_) std::this_thread::yield();
-        server_.stop();
-        if (thread_.joinable()) thread_.join();
+        serving_.emplace(server_);
     }
     LocalUpdateServer(const LocalUpdateServer&) = delete;
     LocalUpdateServer& operator=(const LocalUpdateServer&) = delete;
 
-    int port() const { return port_; }
-    std::string origin() const { return "http://127.0.0.1:" + std::to_string(port_); }
-    std::string url(const std::string& path) const { return origin() + path; }
+    int port() const { return serving_->port(); }
+    std::string origin() const { return serving_->origin(); }
+    std::string url(const std::string& path) const { return serving_->url(path); }
 
     void setVersionAnswer(int status, Headers headers)
     {
@@ -118,34 +102,6 @@ public:
         return packageRequests_;
     }
 
-    // A port on 127.0.0.1 where nothing listens.
-    static int closedPort()
-    {
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-        ::close(fd);
-        return ntohs(address.sin_port);
-    }
-
-    // Steps the director until `done` holds, for at most a few seconds of
-    // wall time; the answers come over a real socket.
-    template <class Done>
-    static bool stepUntil(Done done, std::chrono::milliseconds limit = std::chrono::seconds(8))
-    {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            engine::Director::get().step(1.0 / 60);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-
 private:
     struct Package {
         std::string bytes;
@@ -153,9 +109,6 @@ private:
     };
 
     httplib::Server server_;
-    int port_ = 0;
-    std::atomic<bool> listenEnded_{false};
-    std::thread thread_;
     mutable std::mutex mutex_;
     int versionStatus_ = 404;
     Headers versionHeaders_;
@@ -163,4 +116,6 @@ private:
     std::vector<std::string> rawQueries_;
     std::map<std::string, Package> packages_;
     int packageRequests_ = 0;
+    // Last, so it stops serving before anything the handlers read goes.
+    std::optional<LoopbackServing> serving_;
 };

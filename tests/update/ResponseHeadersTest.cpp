@@ -60,7 +60,7 @@ TEST_F(ServedHeadersTest, ValuesSentByARealServerReadBackWhole)
     std::optional<engine::HttpResponse> answer;
     engine::Director::get().http().get({server.url("/update/Update?version=0.0.0")},
                                        [&](const engine::HttpResponse& response) { answer = response; });
-    ASSERT_TRUE(LocalUpdateServer::stepUntil([&] { return answer.has_value(); }));
+    ASSERT_TRUE(stepDirectorUntil([&] { return answer.has_value(); }));
     ASSERT_TRUE(answer->completed);
 
     const auto text = responseHeaderText(answer->headers);

@@ -65,7 +65,7 @@ protected:
     {
         auto updator = manager();
         updator->requestVersionUrl();
-        return LocalUpdateServer::stepUntil([&] { return updator->state() == UpdatorManager::State::Launched; });
+        return stepDirectorUntil([&] { return updator->state() == UpdatorManager::State::Launched; });
     }
 
     static std::optional<std::string> storedVersion()

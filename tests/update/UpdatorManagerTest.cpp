@@ -109,7 +109,7 @@ TEST_P(KeptPackageTest, LeavesTheInstalledPackageAndVersionAndLaunches)
     turnOnAgainst(server);
     if (!kept.reachable) {
         UpdateConfig.requestVersionUrl =
-            "http://127.0.0.1:" + std::to_string(LocalUpdateServer::closedPort()) + "/update/Update?version=";
+            "http://127.0.0.1:" + std::to_string(closedLoopbackPort()) + "/update/Update?version=";
     }
     installPackage("res/a.txt", "old", "1.0.0");
 
