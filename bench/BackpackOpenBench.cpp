@@ -2,6 +2,7 @@
 // up to the grid built, against decoding the same list alone (into a field
 // table with every field of every item read, as the decode benchmark counts
 // decoding).
+#include "bench/TimeKeepingReporter.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -111,37 +112,17 @@ void BM_OpenBackpack(benchmark::State& state)
 BENCHMARK(BM_DecodeList)->Repetitions(5);
 BENCHMARK(BM_OpenBackpack)->Repetitions(5);
 
-// Keeps each benchmark's fastest run so main can print the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-            const double ns = run.GetAdjustedCPUTime();
-            if (run.run_name.function_name == "BM_DecodeList") keepFastest(decode, ns);
-            if (run.run_name.function_name == "BM_OpenBackpack") keepFastest(open, ns);
-        }
-    }
-    double decode = 0;
-    double open = 0;
-
-private:
-    static void keepFastest(double& slot, double ns) { slot = slot > 0 ? std::min(slot, ns) : ns; }
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    TimeKeepingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    if (reporter.decode > 0 && reporter.open > 0) {
-        std::printf("backpack opened on %d items: %.1f us; the list decoded alone: %.1f us; ratio %.2f (target <= 3)\n",
-                    kItems, reporter.open / 1000, reporter.decode / 1000, reporter.open / reporter.decode);
-    }
+    const double open = reporter.time("BM_OpenBackpack");
+    const double decode = reporter.time("BM_DecodeList");
+    std::printf("backpack opened on %d items: %.1f us; the list decoded alone: %.1f us; ratio %.2f (target <= 3)\n",
+                kItems, open / 1000, decode / 1000, open / decode);
     return 0;
 }
