@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "host/Host.h"
 #include "src/LevelVIPInfo/LevelTable.h"
+#include "src/config/RechargePage.h"
 #include "src/ui/ShippedLayout.h"
 
 namespace {
@@ -25,7 +26,6 @@ constexpr engine::Vec2 kVipRowsOrigin{143, 10};
 constexpr double kVipColumns[] = {2, 238, 500};
 constexpr engine::Size kVipBackground{688, 35};
 constexpr double kVipBackgroundX = 262;
-constexpr int kRechargeGeneralPage = 0;
 
 std::string ratioText(int expPerMinute)
 {
@@ -69,8 +69,9 @@ void LevelAndVIPInfo::init()
     onClick(lvButton, &LevelAndVIPInfo::clickLVcallBack);
     onClick(vipButton, &LevelAndVIPInfo::clickVIPcallBack);
     levelList->setInnerContainerSize({levelList->getContentSize().width, kListInnerHeight});
-    rechargeBtn->addClickEventListener(
-        [](const std::shared_ptr<engine::Node>&) { host::current().host_call_open_chongzhi_layer(kRechargeGeneralPage); });
+    rechargeBtn->addClickEventListener([](const std::shared_ptr<engine::Node>&) {
+        host::current().host_call_open_chongzhi_layer(RechargePage::GENERAL);
+    });
 
     setUpdateView_lv();
 

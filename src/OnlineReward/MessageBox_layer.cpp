@@ -9,12 +9,12 @@
 #include "engine/TextMetrics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Scale9Sprite.h"
-#include "host/Host.h"
+#include "src/config/PlayerField.h"
+#include "src/hostbind/PlayerFields.h"
 
 namespace {
 
 constexpr std::uint8_t kDimAlpha = 204;
-constexpr int kVipSlot = 7;
 constexpr const char* kFont = "fonts/fangzheng.ttf";
 constexpr engine::Size kBoardSize{580, 370};
 
@@ -82,7 +82,7 @@ void MessageBox_layer::build(std::int64_t fishScore, std::int64_t coupon, int ty
     firstAmount = addLabel(*this, "", 20, {amountX, captionAt.y}, {0, 1});
     secondAmount = addLabel(*this, "", 20, {amountX, captionAt.y - 3 * 20}, {0, 1});
 
-    const auto vipLevel = host::current().host_call_get_userinfo(kVipSlot).toInt();
+    const auto vipLevel = playerNumber(PlayerField::VIP_LEVEL);
     if (vipLevel != 0) {
         vipBadge = engine::Sprite::createWithSpriteFrameName("Log_reward_vip" + std::to_string(vipLevel) + ".png");
         vipBadge->setPosition(left + kBoardSize.width - 90, centre.y + 30);

@@ -15,7 +15,9 @@
 #include "src/OnlineReward/MessageBox_layer.h"
 #include "src/OnlineReward/OnlineRewardState.h"
 #include "src/OnlineReward/TimeLeft.h"
+#include "src/config/PlayerField.h"
 #include "src/hostbind/HostBind.h"
+#include "src/hostbind/PlayerFields.h"
 #include "src/net/DecodeReply.h"
 #include "src/net/SendRequest.h"
 #include "src/ui/CoinShower.h"
@@ -29,7 +31,6 @@ std::int64_t OnlineReward_layer::send_time = 0;
 namespace {
 
 constexpr std::uint8_t kDimAlpha = 204;
-constexpr int kGoldSlot = 3;
 constexpr int kCoinShowerZ = 999;
 constexpr int kNoticeZ = 20;
 constexpr double kRefreshSeconds = 0.1;
@@ -278,7 +279,7 @@ void OnlineReward_layer::recvClaim(const std::string& body)
     }
     create_scrollView();
     countdown();
-    host::current().host_call_set_userinfo(kGoldSlot, host::Value((*reply)["fishScore"].asInt()), std::nullopt);
+    setPlayerNumber(PlayerField::GOLD, (*reply)["fishScore"].asInt());
 }
 
 void OnlineReward_layer::showClaimNotice()

@@ -9,6 +9,9 @@
 #include "src/backpack/BackpackHostData.h"
 #include "src/backpack/BackpackLayer.h"
 #include "src/backpack/NumberText.h"
+#include "src/config/ItemAttribute.h"
+#include "src/config/PlayerField.h"
+#include "src/hostbind/PlayerFields.h"
 
 namespace {
 
@@ -48,14 +51,16 @@ void BackpackBuyDialog::init()
     m_root->setPosition(gWinSize.width / 2, gWinSize.height / 2);
     addChild(m_root);
 
-    if (auto name = m_root->findChildByName<engine::ui::Text>("itemName")) name->setString(itemText(ItemAttr::NAME, m_itemId));
+    if (auto name = m_root->findChildByName<engine::ui::Text>("itemName")) {
+        name->setString(itemText(ItemAttribute::NAME, m_itemId));
+    }
     if (auto image = m_root->findChildByName<engine::ui::ImageView>("itemImg")) {
-        image->loadTexture("icon/" + itemText(ItemAttr::ICON, m_itemId) + ".png");
+        image->loadTexture("icon/" + itemText(ItemAttribute::ICON, m_itemId) + ".png");
     }
     if (auto price = m_root->findChildByName<engine::ui::Text>("priceText")) {
-        price->setString(std::to_string(itemNumber(ItemAttr::UNIT_PRICE, m_itemId)));
+        price->setString(std::to_string(itemNumber(ItemAttribute::UNIT_PRICE, m_itemId)));
     }
-    if (itemNumber(ItemAttr::BUY_CURRENCY, m_itemId) == ItemAttr::CURRENCY_DIAMONDS) {
+    if (itemNumber(ItemAttribute::BUY_CURRENCY, m_itemId) == ItemCurrency::DIAMONDS) {
         if (auto coin = m_root->findChildByName<engine::ui::ImageView>("coinImg")) coin->loadTexture(kDiamondFrame, true);
     }
     m_buyNum = m_root->findChildByName<engine::ui::TextField>("buyNum");
@@ -110,20 +115,20 @@ void BackpackBuyDialog::pressBuy()
         showTips("请输入正确的购买数量！", 0);
         return;
     }
-    const std::int64_t vipNeeded = itemNumber(ItemAttr::BUY_VIP, m_itemId);
-    if (vipNeeded > playerNumber(PlayerSlot::VIP)) {
+    const std::int64_t vipNeeded = itemNumber(ItemAttribute::BUY_VIP, m_itemId);
+    if (vipNeeded > playerNumber(PlayerField::VIP_LEVEL)) {
         showTips("需要贵族" + std::to_string(vipNeeded) + "才可以购买！", 0);
         return;
     }
-    const std::int64_t currency = itemNumber(ItemAttr::BUY_CURRENCY, m_itemId);
-    const bool gold = currency == ItemAttr::CURRENCY_GOLD;
-    const auto cost = costOf(itemNumber(ItemAttr::UNIT_PRICE, m_itemId), *count);
-    const std::int64_t held = playerNumber(gold ? PlayerSlot::PURCHASE_GOLD : PlayerSlot::DIAMONDS);
+    const std::int64_t currency = itemNumber(ItemAttribute::BUY_CURRENCY, m_itemId);
+    const bool gold = currency == ItemCurrency::GOLD;
+    const auto cost = costOf(itemNumber(ItemAttribute::UNIT_PRICE, m_itemId), *count);
+    const std::int64_t held = playerNumber(gold ? PlayerField::PURCHASE_GOLD : PlayerField::DIAMONDS);
     if (gold && (!cost || *cost > held)) {
         showTips("你的金币不够哦！", 0);
         return;
     }
-    if (currency == ItemAttr::CURRENCY_DIAMONDS && (!cost || *cost > held)) {
+    if (currency == ItemCurrency::DIAMONDS && (!cost || *cost > held)) {
         showTips("你的钻石不够哦！", 0);
         return;
     }

@@ -9,6 +9,9 @@
 #include "src/backpack/BackpackHostData.h"
 #include "src/backpack/BackpackLayer.h"
 #include "src/backpack/NumberText.h"
+#include "src/config/ItemAttribute.h"
+#include "src/config/PlayerField.h"
+#include "src/hostbind/PlayerFields.h"
 
 namespace {
 
@@ -41,11 +44,11 @@ void BackpackGiveDialog::init()
     addChild(m_root);
 
     if (auto name = m_root->findChildByName<engine::ui::Text>("nameText")) {
-        name->setString(itemText(ItemAttr::NAME, m_itemId));
+        name->setString(itemText(ItemAttribute::NAME, m_itemId));
         name->setTag(static_cast<int>(m_itemId));
     }
     if (auto icon = m_root->findChildByName<engine::ui::ImageView>("iconImg")) {
-        icon->loadTexture("icon/" + itemText(ItemAttr::ICON, m_itemId) + ".png");
+        icon->loadTexture("icon/" + itemText(ItemAttribute::ICON, m_itemId) + ".png");
     }
     m_countInput = m_root->findChildByName<engine::ui::TextField>("TextField_1");
     m_receiverInput = m_root->findChildByName<engine::ui::TextField>("TextField_2");
@@ -116,7 +119,8 @@ void BackpackGiveDialog::showLookUp(const std::string& nick, std::int64_t count,
     }
     m_confirmed = {count, receiver};
     presentTag = 1;
-    showPanel("是否赠送给" + nick + "  \n" + std::to_string(count) + "个" + itemText(ItemAttr::NAME, m_itemId) + "！");
+    showPanel("是否赠送给" + nick + "  \n" + std::to_string(count) + "个" + itemText(ItemAttribute::NAME, m_itemId) +
+              "！");
 }
 
 void BackpackGiveDialog::pressGive()
@@ -126,7 +130,7 @@ void BackpackGiveDialog::pressGive()
     presentTag = 0;
     const auto receiver = NumberText::readWholeNumber(m_receiverInput ? m_receiverInput->getString() : "");
     const auto count = NumberText::readWholeNumber(m_countInput ? m_countInput->getString() : "");
-    if (receiver && *receiver == playerNumber(PlayerSlot::USER_ID)) {
+    if (receiver && *receiver == playerNumber(PlayerField::USER_ID)) {
         showPanel("不能送给自己哦！");
         return;
     }

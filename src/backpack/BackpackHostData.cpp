@@ -14,13 +14,6 @@ std::string itemText(int attribute, std::int64_t itemId)
     return host::current().host_call_get_backpackinfo(attribute, itemId).toString();
 }
 
-std::int64_t playerNumber(int slot) { return host::current().host_call_get_userinfo(slot).toInt(); }
-
-void setPlayerNumber(int slot, std::int64_t total)
-{
-    host::current().host_call_set_userinfo(slot, host::Value(total), std::nullopt);
-}
-
 void playSound(int sound) { host::current().host_play_music(sound); }
 
 }  // namespace BackpackHost

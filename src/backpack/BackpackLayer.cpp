@@ -14,9 +14,12 @@
 #include "src/backpack/BackpackNotice.h"
 #include "src/backpack/LevelGiftPanel.h"
 #include "src/backpack/PropCellBuilder.h"
+#include "src/config/ItemAttribute.h"
+#include "src/config/PlayerField.h"
 #include "src/config/RedDot.h"
 #include "src/data/LevelGiftTable.h"
 #include "src/hostbind/HostBind.h"
+#include "src/hostbind/PlayerFields.h"
 #include "src/net/DecodeReply.h"
 #include "src/net/SendRequest.h"
 #include "src/util/LayerEffects.h"
@@ -205,7 +208,7 @@ void BackpackLayer::removePropByData(std::int64_t id)
 void BackpackLayer::buildPages()
 {
     auto cells = PropCellBuilder::build(
-        m_props, [](std::int64_t id) { return itemNumber(ItemAttr::BUY_CURRENCY, id) != 0; });
+        m_props, [](std::int64_t id) { return itemNumber(ItemAttribute::BUY_CURRENCY, id) != ItemCurrency::NONE; });
     *m_tempProps = std::move(cells.all);
     *m_stages = std::move(cells.byType[0]);
     *m_materials = std::move(cells.byType[1]);
@@ -360,15 +363,15 @@ void BackpackLayer::recvBuyPropData(const FieldTable& resp, const PendingBuy& pe
         return;
     }
     page->optitemsucc(pending.cell, pending.count, BackpackListLayer::kBought);
-    const std::int64_t price = resp["count"].asInt() * itemNumber(ItemAttr::UNIT_PRICE, pending.itemId);
-    if (itemNumber(ItemAttr::BUY_CURRENCY, pending.itemId) == ItemAttr::CURRENCY_GOLD) {
-        const std::int64_t gold = playerNumber(PlayerSlot::PURCHASE_GOLD) - price;
+    const std::int64_t price = resp["count"].asInt() * itemNumber(ItemAttribute::UNIT_PRICE, pending.itemId);
+    if (itemNumber(ItemAttribute::BUY_CURRENCY, pending.itemId) == ItemCurrency::GOLD) {
+        const std::int64_t gold = playerNumber(PlayerField::PURCHASE_GOLD) - price;
         page->showGold(gold);
-        setPlayerNumber(PlayerSlot::GOLD, gold);
+        setPlayerNumber(PlayerField::GOLD, gold);
     }
     const std::int64_t diamonds = resp["coin"].asInt();
     page->showDiamonds(diamonds);
-    setPlayerNumber(PlayerSlot::DIAMONDS, diamonds);
+    setPlayerNumber(PlayerField::DIAMONDS, diamonds);
     showBackpackNotice(shared_from_this(), "购买成功");
 }
 

@@ -15,7 +15,12 @@
 #include "src/backpack/BackpackItemCell.h"
 #include "src/backpack/BackpackLayer.h"
 #include "src/backpack/BackpackNotice.h"
+#include "src/config/HostSound.h"
+#include "src/config/ItemAttribute.h"
+#include "src/config/PlayerField.h"
+#include "src/config/RechargePage.h"
 #include "src/hostbind/HostBind.h"
+#include "src/hostbind/PlayerFields.h"
 #include "src/util/FieldTable.h"
 
 #include <algorithm>
@@ -31,8 +36,6 @@ constexpr const char* kMarkStencil = "backpack/beibao/bg.png";
 constexpr double kMarkAlphaThreshold = 0.05;
 constexpr double kMarkTurnSeconds = 0.6;
 constexpr double kMarkTurnDegrees = 180;
-constexpr int kRechargeGoldPage = 1;
-constexpr int kRechargeDiamondPage = 2;
 // Totals longer than this many characters are drawn smaller.
 constexpr std::size_t kFullSizeDigits = 5;
 constexpr double kSmallestTotalScale = 0.1;
@@ -50,14 +53,14 @@ std::string kindText(int type)
 std::string levelText(const PropRecord& record)
 {
     if (record.itemlevel != 1) return std::to_string(record.itemlevel) + "级";
-    const std::int64_t vip = itemNumber(ItemAttr::USE_VIP, record.id);
+    const std::int64_t vip = itemNumber(ItemAttribute::USE_VIP, record.id);
     return vip == 0 ? "无限制" : "贵族" + std::to_string(vip) + "级";
 }
 
 std::string priceText(std::int64_t currency, std::int64_t price)
 {
-    if (currency == 0) return "不可购买";
-    return std::to_string(price) + (currency == ItemAttr::CURRENCY_GOLD ? "金币" : "钻石");
+    if (currency == ItemCurrency::NONE) return "不可购买";
+    return std::to_string(price) + (currency == ItemCurrency::GOLD ? "金币" : "钻石");
 }
 
 void setText(const std::shared_ptr<engine::Node>& panel, std::string_view name, std::string text)
@@ -103,12 +106,13 @@ void BackpackListLayer::buildHeader()
         close->addClickEventListener([weak](const std::shared_ptr<engine::Node>&) {
             auto self = weak.lock();
             if (!self) return;
-            playSound(Sound::CLICK);
+            playSound(HostSound::CLICK);
             // Wherever the screen was added: the running scene or another screen.
             if (auto screen = self->m_parentNode.lock()) screen->removeFromParent();
         });
     }
-    for (const auto& [name, page] : {std::pair{"Button_2", kRechargeGoldPage}, std::pair{"Button_3", kRechargeDiamondPage}}) {
+    for (const auto& [name, page] :
+         {std::pair{"Button_2", RechargePage::GOLD}, std::pair{"Button_3", RechargePage::DIAMONDS}}) {
         if (auto button = layer_backpacklayer->findChildByName<engine::ui::Button>(name)) {
             button->addClickEventListener([page = page](const std::shared_ptr<engine::Node>&) {
                 host::current().host_call_open_chongzhi_layer(page);
@@ -116,8 +120,8 @@ void BackpackListLayer::buildHeader()
         }
     }
 
-    showGold(playerNumber(PlayerSlot::GOLD));
-    showDiamonds(playerNumber(PlayerSlot::DIAMONDS));
+    showGold(playerNumber(PlayerField::GOLD));
+    showDiamonds(playerNumber(PlayerField::DIAMONDS));
 }
 
 void BackpackListLayer::showGold(std::int64_t total) const
@@ -143,11 +147,11 @@ void BackpackListLayer::writeTotals(const FieldTable& resp) const
     const std::int64_t gold = resp["score"].asInt();
     const std::int64_t diamonds = resp["prize"].asInt();
     if (gold > 0) {
-        setPlayerNumber(PlayerSlot::GOLD, gold);
+        setPlayerNumber(PlayerField::GOLD, gold);
         showGold(gold);
     }
     if (diamonds > 0) {
-        setPlayerNumber(PlayerSlot::DIAMONDS, diamonds);
+        setPlayerNumber(PlayerField::DIAMONDS, diamonds);
         showDiamonds(diamonds);
     }
 }
@@ -278,10 +282,10 @@ void BackpackListLayer::addTips(const std::shared_ptr<PropCell>& record)
     const auto& panel = m_panel;
     if (!panel) return;
     const std::int64_t id = record->id;
-    const std::int64_t usable = itemNumber(ItemAttr::USABLE, id);
-    const std::int64_t buyCurrency = itemNumber(ItemAttr::BUY_CURRENCY, id);
-    const std::int64_t sellCurrency = itemNumber(ItemAttr::SELL_CURRENCY, id);
-    const std::int64_t giftable = itemNumber(ItemAttr::GIFTABLE, id);
+    const std::int64_t usable = itemNumber(ItemAttribute::USABLE, id);
+    const std::int64_t buyCurrency = itemNumber(ItemAttribute::BUY_CURRENCY, id);
+    const std::int64_t sellCurrency = itemNumber(ItemAttribute::SELL_CURRENCY, id);
+    const std::int64_t giftable = itemNumber(ItemAttribute::GIFTABLE, id);
 
     setText(panel, "Text_4", record->name());
     if (!record->displayid().empty()) {
@@ -292,10 +296,12 @@ void BackpackListLayer::addTips(const std::shared_ptr<PropCell>& record)
     setText(panel, "Text_5", kindText(record->type));
     setText(panel, "Text_6", levelText(*record));
     setText(panel, "Text_7", record->discrip());
-    setText(panel, "Text_9", priceText(buyCurrency, itemNumber(ItemAttr::UNIT_PRICE, id)));
+    setText(panel, "Text_9", priceText(buyCurrency, itemNumber(ItemAttribute::UNIT_PRICE, id)));
     if (auto hidden = panel->getChildByName("Text_10")) hidden->setVisible(false);
 
-    bindButtons(panel, record, {.buy = sellCurrency == 0 && buyCurrency != 0, .give = usable == 0 && giftable == 1});
+    bindButtons(panel, record,
+                {.buy = sellCurrency == ItemCurrency::NONE && buyCurrency != ItemCurrency::NONE,
+                 .give = usable == 0 && giftable == 1});
 }
 
 void BackpackListLayer::bindButtons(const std::shared_ptr<engine::Node>& panel, const std::shared_ptr<PropCell>& record,
@@ -318,12 +324,12 @@ void BackpackListLayer::bindButtons(const std::shared_ptr<engine::Node>& panel, 
 
 void BackpackListLayer::pressLeft(const std::shared_ptr<PropCell>& record, bool buyMode)
 {
-    playSound(Sound::CLICK);
+    playSound(HostSound::CLICK);
     auto screen = m_parentNode.lock();
     if (!screen) return;
     if (buyMode) {
-        const std::int64_t vipNeeded = itemNumber(ItemAttr::BUY_VIP, record->id);
-        if (vipNeeded > playerNumber(PlayerSlot::VIP)) {
+        const std::int64_t vipNeeded = itemNumber(ItemAttribute::BUY_VIP, record->id);
+        if (vipNeeded > playerNumber(PlayerField::VIP_LEVEL)) {
             showNotice("需要贵族" + std::to_string(vipNeeded) + "才可以购买！");
             return;
         }
@@ -341,12 +347,12 @@ void BackpackListLayer::pressLeft(const std::shared_ptr<PropCell>& record, bool 
 
 void BackpackListLayer::pressRight(const std::shared_ptr<PropCell>& record, bool giveMode)
 {
-    playSound(Sound::CLICK);
+    playSound(HostSound::CLICK);
     auto screen = m_parentNode.lock();
     if (!screen) return;
     if (giveMode) {
-        const std::int64_t vipNeeded = itemNumber(ItemAttr::GIVE_VIP, record->id);
-        if (vipNeeded > playerNumber(PlayerSlot::VIP)) {
+        const std::int64_t vipNeeded = itemNumber(ItemAttribute::GIVE_VIP, record->id);
+        if (vipNeeded > playerNumber(PlayerField::VIP_LEVEL)) {
             showNotice("需要贵族" + std::to_string(vipNeeded) + "才可以赠送！");
             return;
         }

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "src/backpack/BackpackHostData.h"
+#include "src/config/HostSound.h"
 #include "src/util/FieldTable.h"
 
 #include <array>
@@ -74,7 +75,7 @@ void giftopen(const std::shared_ptr<engine::Node>& screen, const FieldTable& res
 {
     const auto row = openedGiftRow(resp["items"]);
     if (!row || !screen) return;
-    BackpackHost::playSound(BackpackHost::Sound::GIFT_PANEL);
+    BackpackHost::playSound(HostSound::GIFT_PANEL);
     auto panel = engine::UiLoader::createNode(kLayoutFile);
     if (!panel) {
         engine::logLine("backpack: no level-gift panel layout; nothing shown");

@@ -1,6 +1,7 @@
 #include "src/backpack/PropRecord.h"
 
 #include "src/backpack/BackpackHostData.h"
+#include "src/config/ItemAttribute.h"
 #include "src/util/FieldTable.h"
 
 PropRecord PropRecord::fromFields(const FieldTable& item)
@@ -22,11 +23,11 @@ const std::string& PropRecord::catalogueText(std::optional<std::string>& text, i
     return *text;
 }
 
-const std::string& PropRecord::name() const { return catalogueText(name_, BackpackHost::ItemAttr::NAME); }
+const std::string& PropRecord::name() const { return catalogueText(name_, ItemAttribute::NAME); }
 
-const std::string& PropRecord::displayid() const { return catalogueText(displayid_, BackpackHost::ItemAttr::ICON); }
+const std::string& PropRecord::displayid() const { return catalogueText(displayid_, ItemAttribute::ICON); }
 
 const std::string& PropRecord::discrip() const
 {
-    return catalogueText(discrip_, BackpackHost::ItemAttr::DESCRIPTION);
+    return catalogueText(discrip_, ItemAttribute::DESCRIPTION);
 }

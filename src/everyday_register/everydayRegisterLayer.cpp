@@ -14,10 +14,13 @@
 #include "engine/ui/Text.h"
 #include "host/Host.h"
 #include "src/config/FinishStus.h"
+#include "src/config/HostSound.h"
+#include "src/config/PlayerField.h"
 #include "src/config/WritablePath.h"
 #include "src/everyday_register/SignedDaysMask.h"
 #include "src/everyday_register/sign_gift_listinfo.h"
 #include "src/hostbind/HostBind.h"
+#include "src/hostbind/PlayerFields.h"
 #include "src/net/DecodeReply.h"
 #include "src/net/SendRequest.h"
 #include "src/ui/CoinShower.h"
@@ -33,8 +36,6 @@ constexpr int kLayoutZ = 2;
 constexpr int kMarkZ = 3;
 constexpr int kNoticeZ = 30;
 constexpr int kCoinShowerZ = 1000;
-constexpr int kCloseSound = 2;
-constexpr int kGoldSlot = 3;
 constexpr double kMarkScale = 0.6;
 constexpr const char* kCheckMark = "common_choice00.png";
 constexpr const char* kResourceFolder = "src/everyday_register/res";
@@ -148,7 +149,7 @@ void everydayRegisterLayer::wireButtons()
     };
     onRelease("closeBtn", [](everydayRegisterLayer& self) {
         auto& host = host::current();
-        host.host_play_music(kCloseSound);
+        host.host_play_music(HostSound::CLICK);
         host.host_call_runNextPopupLayer();
         self.removeFromParent();
     });
@@ -316,7 +317,7 @@ void everydayRegisterLayer::recvSigned_info(const FieldTable& reply)
     ++pAll_reg_num;
     if (pContinue_reg_num >= 7) showSevenDayMark();
     if (int* state = boxState(pAll_reg_num)) *state = FINISH_STUS::ENABLE;
-    host::current().host_call_set_userinfo(kGoldSlot, host::Value(reply["nowScore"].asInt()), std::nullopt);
+    setPlayerNumber(PlayerField::GOLD, reply["nowScore"].asInt());
     showNotice("获得每日登陆奖励：" + signAwardListText(reply["signAwardList"]));
     recvER_History_info(reply);
     playCoinShower(kCoinShowerZ);
@@ -347,7 +348,7 @@ void everydayRegisterLayer::send_dayCount_msg(int day)
 void everydayRegisterLayer::recvAll_info(const FieldTable& reply)
 {
     if (int* state = boxState(pSigned_Tag)) *state = FINISH_STUS::DONE;
-    host::current().host_call_set_userinfo(kGoldSlot, host::Value(reply["nowScore"].asInt()), std::nullopt);
+    setPlayerNumber(PlayerField::GOLD, reply["nowScore"].asInt());
     showNotice("获得累计登陆奖励：" + signAwardListText(reply["signAwardList"]));
     drawBoxMarks();
     playCoinShower(kCoinShowerZ);

@@ -56,6 +56,7 @@ public:
     bool isTodaySigned() const;
     // The state of the box for `day`; nullptr for another day.
     int* boxState(int day);
+    std::shared_ptr<engine::Node> data_create() const;
 
     engine::LocalDate serverTime;
     std::vector<int> pSaveTable;  // entry d - 1: day d, 1 signed; empty before the first record

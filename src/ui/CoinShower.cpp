@@ -4,17 +4,17 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "host/Host.h"
+#include "src/config/HostSound.h"
 
 namespace {
 
 constexpr const char* kCoinShowerFile = "src/everyday_register/res/lottery.plist";
-constexpr int kCoinRewardSound = 1;
 
 }  // namespace
 
 void playCoinShower(int zOrder)
 {
-    host::current().host_play_music(kCoinRewardSound);
+    host::current().host_play_music(HostSound::COIN_REWARD);
     auto scene = engine::Director::get().getRunningScene();
     if (!scene) return;
     auto shower = engine::ParticleSystem::create(kCoinShowerFile);

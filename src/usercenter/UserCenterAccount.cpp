@@ -8,26 +8,26 @@
 #include "engine/ui/Scale9Sprite.h"
 #include "engine/ui/Text.h"
 #include "host/Host.h"
+#include "src/config/PlayerField.h"
+#include "src/hostbind/PlayerFields.h"
 #include "src/net/SendRequest.h"
 #include "src/ui/ShippedLayout.h"
+#include "src/usercenter/UserCenterStyle.h"
 #include "src/util/FieldTable.h"
 
 namespace {
 
+using namespace UserCenterStyle;
+
 constexpr const char* kAccountLayout = "src/usercenter/res/boundLayer.csb";
-constexpr const char* kInputFrame = "bangdingshurukuang.png";
-constexpr const char* kFont = "fonts/fangzheng.ttf";
 constexpr double kFontSize = 18;
-constexpr engine::Size kBoxSize{232, 37};
 constexpr int kPageZOrder = 22;
-constexpr int kFieldRegistered = 15;
-constexpr int kFieldAccount = 16;
-constexpr int kFieldPassword = 17;
 
 std::shared_ptr<engine::ui::EditBox> inputBoxIn(engine::Node& background, std::string name, std::string placeholder,
                                                 int maxLength, bool password)
 {
-    auto box = engine::ui::EditBox::create(kBoxSize, engine::ui::Scale9Sprite::createWithSpriteFrameName(kInputFrame));
+    auto box =
+        engine::ui::EditBox::create(kInputBoxSize, engine::ui::Scale9Sprite::createWithSpriteFrameName(kInputFrame));
     box->setName(std::move(name));
     box->setAnchorPoint({0.5, 0.5});
     const auto size = background.getContentSize();
@@ -133,14 +133,14 @@ void UserCenterLayer::recvRegistration(const std::optional<FieldTable>& resp)
     }
     auto& host = host::current();
     closeAccountPage();
-    host.host_call_set_userinfo(kFieldAccount, host::Value(account), std::nullopt);
-    host.host_call_set_userinfo(kFieldPassword, host::Value(passWord.reveal()), std::nullopt);
+    host.host_call_set_userinfo(PlayerField::ACCOUNT, host::Value(account), std::nullopt);
+    host.host_call_set_userinfo(PlayerField::PASSWORD, host::Value(passWord.reveal()), std::nullopt);
     forgetRegistration();
     showNotice("恭喜您！绑定账号成功！");
     songdouimage->setVisible(true);
     Text_7->setString("手机绑定：");
     host.host_refresh_bondbtn_visible(1);
-    host.host_call_set_userinfo(kFieldRegistered, host::Value(1), std::nullopt);
+    setPlayerNumber(PlayerField::REGISTERED, 1);
 }
 
 void UserCenterLayer::forgetRegistration()

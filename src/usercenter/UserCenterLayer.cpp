@@ -10,14 +10,18 @@
 #include "engine/ui/Text.h"
 #include "host/Host.h"
 #include "src/LevelVIPInfo/LevelAndVIPInfo.h"
+#include "src/config/HostSound.h"
+#include "src/config/PlayerField.h"
 #include "src/config/RedDot.h"
 #include "src/hostbind/HostBind.h"
+#include "src/hostbind/PlayerFields.h"
 #include "src/net/DecodeReply.h"
 #include "src/net/SendRequest.h"
 #include "src/ui/ShippedLayout.h"
 #include "src/ui/TipPopupLayer.h"
 #include "src/usercenter/ExperiencePercent.h"
 #include "src/usercenter/PhoneNumberMask.h"
+#include "src/usercenter/UserCenterStyle.h"
 #include "src/util/ProtobufHelper.h"
 
 namespace {
@@ -37,11 +41,6 @@ constexpr int kLevelPanelZOrder = 10000;
 constexpr int kNoticeZOrder = 30;
 constexpr int kNoticeTextZOrder = 10;
 constexpr int kRedDotZOrder = 20;
-constexpr int kCloseSound = 2;
-constexpr int kFieldUserId = 2;
-constexpr int kFieldNickname = 8;
-constexpr int kFieldRegistered = 15;
-constexpr const char* kNoticeFont = "fonts/fangzheng.ttf";
 constexpr double kNoticeFontSize = 24;
 
 std::weak_ptr<UserCenterLayer>& lastCenter()
@@ -97,11 +96,11 @@ void UserCenterLayer::init()
     buildBindingPanel();
 
     onClick(closebtn, [](UserCenterLayer& center) {
-        host::current().host_play_music(kCloseSound);
+        host::current().host_play_music(HostSound::CLICK);
         center.removeFromParent();
     });
-    nameText->setString(host::current().host_call_get_userinfo(kFieldNickname).toString());
-    idText->setString("ID:" + std::to_string(playerField(kFieldUserId)));
+    nameText->setString(host::current().host_call_get_userinfo(PlayerField::NICKNAME).toString());
+    idText->setString("ID:" + std::to_string(playerNumber(PlayerField::USER_ID)));
     onClick(changeNickBtn, [](UserCenterLayer& center) { center.setNickname(); });
     pt->setPercent(0);
     dengjitextlabel->setVisible(false);
@@ -252,12 +251,10 @@ std::shared_ptr<TipPopupLayer> UserCenterLayer::showNotice(const std::string& te
     auto popup = TipPopupLayer::create();
     popup->setPosition(gVisibleSize.width / 2, gVisibleSize.height / 2);
     addChild(popup, kNoticeZOrder);
-    auto label = engine::Label::createWithTTF(text, kNoticeFont, kNoticeFontSize);
+    auto label = engine::Label::createWithTTF(text, UserCenterStyle::kFont, kNoticeFontSize);
     label->setPosition(gVisibleSize.width / 2, gVisibleSize.height / 2 + 30);
     popup->addChild(label, kNoticeTextZOrder);
     return popup;
 }
 
-std::int64_t UserCenterLayer::playerField(int slot) { return host::current().host_call_get_userinfo(slot).toInt(); }
-
-bool UserCenterLayer::hasRegisteredAccount() { return playerField(kFieldRegistered) != 0; }
+bool UserCenterLayer::hasRegisteredAccount() { return playerNumber(PlayerField::REGISTERED) != 0; }

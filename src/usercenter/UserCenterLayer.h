@@ -176,7 +176,6 @@ private:
     void onClick(const std::shared_ptr<engine::ui::Widget>& widget, std::function<void(UserCenterLayer&)> action);
     // A notice popup over the center with `text`.
     std::shared_ptr<TipPopupLayer> showNotice(const std::string& text);
-    static std::int64_t playerField(int slot);
     static bool hasRegisteredAccount();
 
     // main panel

@@ -10,22 +10,22 @@
 #include "engine/ui/Scale9Sprite.h"
 #include "engine/ui/Text.h"
 #include "host/Host.h"
+#include "src/config/PlayerField.h"
+#include "src/config/RechargePage.h"
+#include "src/hostbind/PlayerFields.h"
 #include "src/ui/ShippedLayout.h"
+#include "src/usercenter/UserCenterStyle.h"
 #include "src/util/FieldTable.h"
 
 namespace {
 
+using namespace UserCenterStyle;
+
 constexpr const char* kNicknameLayout = "src/usercenter/res/changeNameLayer.csb";
-constexpr const char* kInputFrame = "bangdingshurukuang.png";
-constexpr const char* kFont = "fonts/fangzheng.ttf";
 constexpr double kFontSize = 20;
-constexpr engine::Size kBoxSize{232, 37};
 constexpr int kMaxNicknameLength = 12;
 constexpr int kDialogZOrder = 999;
-constexpr int kFieldDiamonds = 12;
-constexpr int kFieldNicknameChanges = 13;
 constexpr std::int64_t kChangePrice = 100;
-constexpr int kRechargeDiamondsPage = 2;
 
 // What the dialog decides on, read once when it opens.
 struct NicknameDraft {
@@ -40,8 +40,8 @@ void UserCenterLayer::setNickname()
 {
     engine::Director::get().spriteFrames().addSpriteFramesWithFile(kPhoneSheet);
     auto draft = std::make_shared<NicknameDraft>();
-    draft->changesMade = playerField(kFieldNicknameChanges);
-    draft->diamonds = playerField(kFieldDiamonds);
+    draft->changesMade = playerNumber(PlayerField::NICKNAME_CHANGES);
+    draft->diamonds = playerNumber(PlayerField::DIAMONDS);
 
     auto dialog = shippedLayout(kNicknameLayout);
     auto closeBtn = layoutChild<engine::ui::Button>(*dialog, "closeBtn");
@@ -61,7 +61,8 @@ void UserCenterLayer::setNickname()
     payNode->setVisible(false);
     tips->setVisible(false);
 
-    auto box = engine::ui::EditBox::create(kBoxSize, engine::ui::Scale9Sprite::createWithSpriteFrameName(kInputFrame));
+    auto box =
+        engine::ui::EditBox::create(kInputBoxSize, engine::ui::Scale9Sprite::createWithSpriteFrameName(kInputFrame));
     box->setName("nicknameBox");
     box->setAnchorPoint({0.5, 0.5});
     box->setPosition(background->getPosition());
@@ -99,7 +100,7 @@ void UserCenterLayer::setNickname()
     });
     onClick(tipsOkBtn, sendAndClose);
     onClick(payBtn, [weakPayNode](UserCenterLayer&) {
-        host::current().host_call_open_chongzhi_layer(kRechargeDiamondsPage);
+        host::current().host_call_open_chongzhi_layer(RechargePage::DIAMONDS);
         if (auto shown = weakPayNode.lock()) shown->setVisible(false);
     });
     onClick(cancelBtn, [closeDialog](UserCenterLayer&) { closeDialog(); });
@@ -112,8 +113,7 @@ void UserCenterLayer::recvNickname(const FieldTable& resp)
     // player's too, but neither the change count nor a spending is ours.
     if (nicknameRequestsPending_ == 0) return;
     --nicknameRequestsPending_;
-    auto& host = host::current();
-    const std::int64_t changesBefore = playerField(kFieldNicknameChanges);
-    host.host_call_set_userinfo(kFieldNicknameChanges, host::Value(1), std::nullopt);
-    if (changesBefore > 0) host.host_statistics_spendDiamond("修改昵称消耗钻石", 1, kChangePrice);
+    const std::int64_t changesBefore = playerNumber(PlayerField::NICKNAME_CHANGES);
+    setPlayerNumber(PlayerField::NICKNAME_CHANGES, 1);
+    if (changesBefore > 0) host::current().host_statistics_spendDiamond("修改昵称消耗钻石", 1, kChangePrice);
 }

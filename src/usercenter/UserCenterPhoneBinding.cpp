@@ -13,34 +13,37 @@
 #include "engine/ui/Scale9Sprite.h"
 #include "engine/ui/Text.h"
 #include "host/Host.h"
+#include "src/config/HostSound.h"
+#include "src/config/PlayerField.h"
 #include "src/config/RedDot.h"
 #include "src/hostbind/HostBind.h"
+#include "src/hostbind/PlayerFields.h"
 #include "src/net/SendRequest.h"
 #include "src/ui/ShippedLayout.h"
 #include "src/ui/TipPopupLayer.h"
 #include "src/usercenter/PhoneNumberMask.h"
+#include "src/usercenter/UserCenterStyle.h"
 #include "src/util/FieldTable.h"
 #include "src/util/SelfHandler.h"
 
 namespace {
 
+using namespace UserCenterStyle;
+
 constexpr const char* kPhoneLayout = "src/usercenter/res/BangDinginfoLayer.csb";
 constexpr const char* kBoundViewLayout = "src/usercenter/res/JieBangLayer.csb";
-constexpr const char* kInputFrame = "bangdingshurukuang.png";
-constexpr const char* kFont = "fonts/fangzheng.ttf";
 constexpr double kFontSize = 22;
-constexpr engine::Size kBoxSize{266, 44};
+constexpr engine::Size kPhoneBoxSize{266, 44};
 constexpr int kMaxInputLength = 11;
 constexpr std::size_t kPhoneNumberBytes = 11;
 constexpr int kPageZOrder = 21;
 constexpr int kCountdownSeconds = 60;
-constexpr int kCloseSound = 2;
-constexpr int kFieldGold = 3;
 
 std::shared_ptr<engine::ui::EditBox> inputBoxAt(const engine::Node& place, std::string name,
                                                 std::string placeholder)
 {
-    auto box = engine::ui::EditBox::create(kBoxSize, engine::ui::Scale9Sprite::createWithSpriteFrameName(kInputFrame));
+    auto box =
+        engine::ui::EditBox::create(kPhoneBoxSize, engine::ui::Scale9Sprite::createWithSpriteFrameName(kInputFrame));
     box->setName(std::move(name));
     box->setAnchorPoint({0.5, 0.5});
     box->setPosition(place.getPosition());
@@ -103,7 +106,7 @@ void UserCenterLayer::showBangDingShouJiUI(std::string_view sheet, bool direct)
     onClick(fanhuibtn, [](UserCenterLayer& center) {
         const PhonePage* open = center.openPhonePage();
         if (open && open->direct) {
-            host::current().host_play_music(kCloseSound);
+            host::current().host_play_music(HostSound::CLICK);
             center.removeFromParent();
             return;
         }
@@ -235,7 +238,7 @@ void UserCenterLayer::recvPhoneBinding(const FieldTable& resp)
     shoujihaotext->setString(maskedPhoneNumber(userphonehao.reveal()));
     HostBind().setRedDotStatus(RED_DOT_TYPE::DT_TX, false);
     if (const std::int64_t score = resp["score"].asInt(); score > 0) {
-        host.host_call_set_userinfo(kFieldGold, host::Value(playerField(kFieldGold) + score), std::nullopt);
+        setPlayerNumber(PlayerField::GOLD, playerNumber(PlayerField::GOLD) + score);
     }
     stopCountdown();
     auto popup = showNotice("恭喜您！绑定手机成功！");

@@ -7,7 +7,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "host/Host.h"
+#include "src/config/PlayerField.h"
 #include "src/hostbind/HostBind.h"
+#include "src/hostbind/PlayerFields.h"
 #include "src/net/SendRequest.h"
 #include "src/ui/ShippedLayout.h"
 #include "src/usercenter/HeadPicture.h"
@@ -15,11 +17,6 @@
 
 namespace {
 
-constexpr int kFieldUserId = 2;
-constexpr int kFieldNickname = 8;
-constexpr int kFieldHead = 9;
-constexpr int kFieldSex = 10;
-constexpr int kFieldPhotoUrl = 11;
 constexpr double kBigPictureRise = 80;
 constexpr double kBoxPictureScale = 0.83;
 constexpr engine::Vec2 kBoxPictureOffset{-2, 1};
@@ -27,10 +24,10 @@ constexpr double kPhotoScale = 0.5;
 constexpr int kPhotoZOrder = 100;
 constexpr const char* kBuiltInHeadState = "2";
 
-// Player field 11 holds a URL as text; a number there (the host's 0) is none.
+// The custom-photo field holds a URL as text; a number there (the host's 0) is none.
 std::string currentPhotoUrl()
 {
-    const host::Value field = host::current().host_call_get_userinfo(kFieldPhotoUrl);
+    const host::Value field = host::current().host_call_get_userinfo(PlayerField::CUSTOM_PHOTO);
     return field.isNumber() ? std::string() : field.toString();
 }
 
@@ -54,8 +51,8 @@ void UserCenterLayer::buildHeadControls()
         headBoxPictures_.push_back(picture);
     }
 
-    const int sex = HeadPicture::normalisedSex(playerField(kFieldSex));
-    tuxiangid = HeadPicture::normalisedId(playerField(kFieldHead), sex);
+    const int sex = HeadPicture::normalisedSex(playerNumber(PlayerField::SEX));
+    tuxiangid = HeadPicture::normalisedId(playerNumber(PlayerField::HEAD), sex);
     replaceimage = engine::Sprite::create(HeadPicture::imageFor(tuxiangid));
     const auto frame = touxiang_adddown->getContentSize();
     replaceimage->setPosition(frame.width / 2, frame.height / 2 + kBigPictureRise);
@@ -118,7 +115,7 @@ void UserCenterLayer::showCustomPhoto(const std::string& fullPath, const std::st
     touxiang_adddown->addChild(replaceimage, kPhotoZOrder);
 }
 
-void UserCenterLayer::requestOwnPhoto() { HostBind().loadownpic(playerField(kFieldUserId)); }
+void UserCenterLayer::requestOwnPhoto() { HostBind().loadownpic(playerNumber(PlayerField::USER_ID)); }
 
 void UserCenterLayer::saveProfile()
 {
@@ -129,14 +126,14 @@ void UserCenterLayer::saveProfile()
     }
     const auto faceIcon = profileFaceIcon(state, photoUrl, picurl);
     HostBind().setzidingphoto(state);
-    sendProfileUpdate(host::current().host_call_get_userinfo(kFieldNickname).toString(), faceIcon);
+    sendProfileUpdate(host::current().host_call_get_userinfo(PlayerField::NICKNAME).toString(), faceIcon);
     removeFromParent();
 }
 
 void UserCenterLayer::sendProfileUpdate(const std::string& nickname, const std::optional<std::string>& faceIcon)
 {
     nlohmann::json fields = {
-        {"userID", playerField(kFieldUserId)},
+        {"userID", playerNumber(PlayerField::USER_ID)},
         {"userNickName", nickname},
         {"userGener", xingbie},
         {"userFaceID", tuxiangid},

@@ -9,6 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "host/Host.h"
+#include "src/config/HostSound.h"
+#include "src/config/RechargePage.h"
 #include "src/ui/tipsDialog/PromotionPanelCallbacks.h"
 #include "src/util/LayerEffects.h"
 
@@ -150,7 +152,7 @@ void tipsDialogLayer::onConfirm()
         closeDialog();
         break;
     case kTypeRecharge:
-        host::current().host_call_open_chongzhi_layer(0);
+        host::current().host_call_open_chongzhi_layer(RechargePage::GENERAL);
         closeDialog();
         break;
     case kTypeWheelSpend:
@@ -227,7 +229,7 @@ void tipsDialogLayer::layOutInvestmentResult()
         caption = "共获得金币:";
     } else if (g_customParameterForNum == 2) {
         caption = "共获得钻石:";
-        host::current().host_play_music(5);
+        host::current().host_play_music(HostSound::DIAMOND_REWARD);
     } else {
         engine::logLine("tipsDialogLayer: investment result of currency " + std::to_string(g_customParameterForNum) +
                         " shows its amount alone");
