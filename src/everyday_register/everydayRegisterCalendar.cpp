@@ -34,11 +34,6 @@ MonthShape shapeOf(engine::LocalDate date)
             static_cast<int>(static_cast<unsigned>(((shown - months{1}) / last).day()))};
 }
 
-bool isSignedIn(const std::vector<int>& record, int day)
-{
-    return day >= 1 && day <= static_cast<int>(record.size()) && record[day - 1] == 1;
-}
-
 }  // namespace
 
 // The month of `serverTime` as a calendar of 42 day cells, tagged 0 to 41
@@ -72,7 +67,7 @@ std::shared_ptr<engine::Node> everydayRegisterLayer::data_create() const
         background->addChild(number);
 
         // The record only speaks of this month's days.
-        if (inMonth && isSignedIn(pSaveTable, day)) {
+        if (inMonth && isDaySigned(day)) {
             auto mark = engine::Sprite::createWithSpriteFrameName(kSignedMarkFrame);
             mark->setName("signedMark");
             mark->setPosition(kCellWidth - 18, 15);

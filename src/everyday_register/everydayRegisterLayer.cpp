@@ -204,9 +204,8 @@ int* everydayRegisterLayer::boxState(int day)
     }
 }
 
-bool everydayRegisterLayer::isTodaySigned() const
+bool everydayRegisterLayer::isDaySigned(int day) const
 {
-    const int day = serverTime.day;
     return day >= 1 && day <= static_cast<int>(pSaveTable.size()) && pSaveTable[day - 1] == 1;
 }
 

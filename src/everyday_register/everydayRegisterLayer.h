@@ -53,7 +53,8 @@ public:
     void recvAll_info(const FieldTable& reply);
 
     // Whether the record marks the day of `serverTime` as signed.
-    bool isTodaySigned() const;
+    bool isDaySigned(int day) const;
+    bool isTodaySigned() const { return isDaySigned(serverTime.day); }
     // The state of the box for `day`; nullptr for another day.
     int* boxState(int day);
     std::shared_ptr<engine::Node> data_create() const;
