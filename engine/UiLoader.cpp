@@ -12,11 +12,11 @@ namespace engine {
 namespace {
 
 // How log lines name a node: its name, else its place among its siblings.
-std::string nodeLabel(const nlohmann::json& spec, std::size_t index)
+std::string nodeLabel(const nlohmann::json& nodeJson, std::size_t index)
 {
-    if (spec.is_object()) {
-        const auto name = spec.find("name");
-        if (name != spec.end() && name->is_string() && !name->get<std::string>().empty()) {
+    if (nodeJson.is_object()) {
+        const auto name = nodeJson.find("name");
+        if (name != nodeJson.end() && name->is_string() && !name->get<std::string>().empty()) {
             return name->get<std::string>();
         }
     }
@@ -30,11 +30,11 @@ class TreeBuilder {
 public:
     TreeBuilder(const UiLoader::TypeTable& types, std::string_view source) : types_(types), source_(source) {}
 
-    std::shared_ptr<Node> build(const nlohmann::json& spec, const std::string& where, std::size_t depth) const
+    std::shared_ptr<Node> build(const nlohmann::json& nodeJson, const std::string& where, std::size_t depth) const
     {
-        if (!spec.is_object()) throw UiProps::Error(where + ": a node must be a JSON object");
+        if (!nodeJson.is_object()) throw UiProps::Error(where + ": a node must be a JSON object");
         if (depth > kMaxDepth) throw UiProps::Error(where + ": nodes nested deeper than " + std::to_string(kMaxDepth));
-        const UiProps props(spec);
+        const UiProps props(nodeJson);
         std::shared_ptr<Node> node;
         try {
             if (depth == 0) loadSheets(props);
@@ -99,8 +99,8 @@ private:
         if (!children) return;
         if (!children->is_array()) throw UiProps::Error(where + ": property 'children': expected a list of nodes");
         for (std::size_t i = 0; i < children->size(); ++i) {
-            const auto& spec = (*children)[i];
-            auto child = build(spec, where + "/" + nodeLabel(spec, i), depth + 1);
+            const auto& nodeJson = (*children)[i];
+            auto child = build(nodeJson, where + "/" + nodeLabel(nodeJson, i), depth + 1);
             const int zOrder = child->getLocalZOrder();
             node.addChild(std::move(child), zOrder);
         }
@@ -134,15 +134,15 @@ std::shared_ptr<Node> UiLoader::createNode(std::string_view path)
 std::shared_ptr<Node> UiLoader::createNodeFromString(std::string_view text, std::string_view source)
 {
     const std::string name(source);
-    nlohmann::json spec;
+    nlohmann::json nodeJson;
     try {
-        spec = nlohmann::json::parse(text);
+        nodeJson = nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {
         logLine("layout " + name + ": not JSON: " + e.what());
         return nullptr;
     }
     try {
-        return TreeBuilder(types(), name).build(spec, "/" + nodeLabel(spec, 0), 0);
+        return TreeBuilder(types(), name).build(nodeJson, "/" + nodeLabel(nodeJson, 0), 0);
     } catch (const UiProps::Error& e) {
         logLine("layout " + name + ": " + e.what());
         return nullptr;
