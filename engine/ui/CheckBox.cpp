@@ -50,9 +50,7 @@ void CheckBox::onTouchEnded(const Touch& touch)
     // The touch or click handler may have closed the box's screen.
     if (!inside || isCleanedUp()) return;
     selected_ = !selected_;
-    if (!eventCallback_) return;
-    auto callback = eventCallback_;  // the handler may replace itself
-    callback(self, selected_ ? EventType::SELECTED : EventType::UNSELECTED);
+    callWithSender(eventCallback_, selected_ ? EventType::SELECTED : EventType::UNSELECTED);
 }
 
 }  // namespace engine::ui

@@ -219,12 +219,6 @@ void ScrollView::releaseDrag()
     if (bounce_ && inside != position) startAutoScroll(inside, kBounceBackSeconds, true);
 }
 
-void ScrollView::notify(ScrollViewEventType type)
-{
-    if (!eventCallback_) return;
-    const std::shared_ptr<Node> sender = shared_from_this();
-    auto callback = eventCallback_;  // the listener may replace itself
-    callback(sender, type);
-}
+void ScrollView::notify(ScrollViewEventType type) { callWithSender(eventCallback_, type); }
 
 }  // namespace engine::ui

@@ -94,12 +94,6 @@ void TextField::onTouchEnded(const Touch& touch)
     if (!isCleanedUp() && isEnabled() && hitTest(touch.location)) notify(TextFieldEventType::ATTACH_WITH_IME);
 }
 
-void TextField::notify(TextFieldEventType type)
-{
-    if (!eventCallback_) return;
-    const std::shared_ptr<Node> sender = shared_from_this();
-    auto callback = eventCallback_;  // the listener may replace itself
-    callback(sender, type);
-}
+void TextField::notify(TextFieldEventType type) { callWithSender(eventCallback_, type); }
 
 }  // namespace engine::ui

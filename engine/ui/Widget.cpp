@@ -95,13 +95,7 @@ void Widget::onTouchCancelled(const Touch&)
     notifyTouchEvent(TouchEventType::CANCELED);
 }
 
-void Widget::notifyTouchEvent(TouchEventType type)
-{
-    if (!touchCallback_) return;
-    const std::shared_ptr<Node> sender = shared_from_this();
-    auto callback = touchCallback_;  // the handler may replace itself
-    callback(sender, type);
-}
+void Widget::notifyTouchEvent(TouchEventType type) { callWithSender(touchCallback_, type); }
 
 void Widget::syncTouchListener()
 {

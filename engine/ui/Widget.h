@@ -84,6 +84,18 @@ protected:
     // Tells the touch-event handler, holding the widget for the call.
     void notifyTouchEvent(TouchEventType type);
 
+    // Calls a handler of the form (sender, event...) with this widget as the
+    // sender, held for the length of the call; a copy is called, so the
+    // handler may replace itself.
+    template <class Callback, class... Args>
+    void callWithSender(const Callback& callback, Args&&... args)
+    {
+        if (!callback) return;
+        const std::shared_ptr<Node> sender = shared_from_this();
+        auto copy = callback;
+        copy(sender, std::forward<Args>(args)...);
+    }
+
 private:
     void syncTouchListener();
 
