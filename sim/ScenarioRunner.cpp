@@ -84,6 +84,12 @@ void ScenarioRunner::call(const ScenarioCommand& command)
     const auto* entry = entries_.find(name);
     if (!entry) throw ScenarioError("unknown entry \"" + name + "\"");
     std::vector<Argument> args(command.args.begin() + 1, command.args.end());
+    // The local web server's port is chosen at run time: "$WEB" at the start
+    // of an argument stands for its base address.
+    static constexpr std::string_view kWebBase = "$WEB";
+    for (auto& arg : args) {
+        if (arg.text.starts_with(kWebBase)) arg.text = session_.webServer().baseUrl() + arg.text.substr(kWebBase.size());
+    }
     auto placed = entry->invoke(args);
     if (!placed) return;
     // The host places a screen that an entry gives back.
