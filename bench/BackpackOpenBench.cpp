@@ -11,8 +11,8 @@
 #include "src/backpack/BackpackLayer.h"
 #include "src/entries.h"
 #include "src/net/CommandHandler.h"
-#include "src/util/FieldTable.h"
-#include "src/util/ProtobufHelper.h"
+#include "src/util/protobuf/FieldTable.h"
+#include "src/util/protobuf/ProtobufHelper.h"
 
 #include <benchmark/benchmark.h>
 

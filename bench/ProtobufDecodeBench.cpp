@@ -2,7 +2,7 @@
 // protoc-generated code doing the same (heap, no arena). Prints the ratio.
 #include "DecodeBench.pb.h"
 #include "bench/TimeKeepingReporter.h"
-#include "src/util/ProtobufCodec.h"
+#include "src/util/protobuf/ProtobufCodec.h"
 
 #include <benchmark/benchmark.h>
 #include <google/protobuf/descriptor.pb.h>

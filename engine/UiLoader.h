@@ -12,8 +12,8 @@ namespace engine {
 
 class Node;
 
-// Builds node trees from our JSON layout files. A screen names the UI
-// editor's file ("res/common/commonTipsLayer.csb"); ours keeps the base name
+// Builds node trees from our JSON layout files. A screen names the layout
+// file it uses ("res/common/commonTipsLayer.csb"); ours keeps the base name
 // with the extension ".layout.json" and is found through the search paths:
 //
 //   {"type": "Layer", "name": "root", "size": [1136, 640],

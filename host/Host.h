@@ -105,7 +105,7 @@ public:
     virtual void host_close_connection() = 0;
     // The host's own main scene: its MyPlayer singleton's getMainScene.
     virtual std::shared_ptr<engine::Node> MyPlayer_getMainScene() = 0;
-    // True on iPhone and iPad, the only platforms with the native bridge.
+    // True on the platforms with the native bridge.
     virtual bool host_is_ios() = 0;
     // Through the native bridge: the static method `method` of the native
     // class `className`, with `record` as its argument when given.

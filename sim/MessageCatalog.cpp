@@ -2,7 +2,7 @@
 
 #include "engine/FileUtils.h"
 #include "sim/ScenarioError.h"
-#include "src/util/ProtobufHelper.h"
+#include "src/util/protobuf/ProtobufHelper.h"
 
 #include <system_error>
 

@@ -9,7 +9,7 @@ namespace engine::ui {
 
 enum class BackGroundColorType { NONE, SOLID };
 
-// The UI editor's panel: a rectangle, placed by its lower-left corner, with
+// A layout file's panel: a rectangle, placed by its lower-left corner, with
 // an optional background colour (touch disabled until enabled). Clipping is
 // kept as state; touches outside a clipping panel miss its widgets.
 class Layout : public Widget {

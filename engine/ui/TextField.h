@@ -13,10 +13,10 @@ namespace engine::ui {
 
 enum class TextFieldEventType { ATTACH_WITH_IME, DETACH_WITH_IME, INSERT_TEXT, DELETE_BACKWARD };
 
-// The UI editor's one-line text input. A tap opens the keyboard (attach);
+// A layout file's one-line text input. A tap opens the keyboard (attach);
 // typed text is cut to the maximum length, counted in characters, when that
 // is enabled. It shows its placeholder while empty. Touch is on from the
-// start, like the editor's fields.
+// start, as layout files expect of their fields.
 class TextField : public Widget, public KeyboardInput {
 public:
     using EventCallback = std::function<void(const std::shared_ptr<Node>& sender, TextFieldEventType type)>;

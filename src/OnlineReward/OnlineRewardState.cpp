@@ -1,6 +1,6 @@
 #include "src/OnlineReward/OnlineRewardState.h"
 
-#include "src/util/FieldTable.h"
+#include "src/util/protobuf/FieldTable.h"
 
 #include <algorithm>
 

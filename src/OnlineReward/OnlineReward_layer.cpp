@@ -21,7 +21,7 @@
 #include "src/net/DecodeReply.h"
 #include "src/net/SendRequest.h"
 #include "src/ui/CoinShower.h"
-#include "src/util/ProtobufHelper.h"
+#include "src/util/protobuf/ProtobufHelper.h"
 
 #include <cstdio>
 

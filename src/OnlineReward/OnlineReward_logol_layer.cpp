@@ -14,8 +14,8 @@
 #include "src/OnlineReward/TimeLeft.h"
 #include "src/hostbind/HostBind.h"
 #include "src/net/DecodeReply.h"
-#include "src/util/LayerEffects.h"
-#include "src/util/ProtobufHelper.h"
+#include "src/util/ui/LayerEffects.h"
+#include "src/util/protobuf/ProtobufHelper.h"
 
 #include <vector>
 

@@ -22,8 +22,8 @@
 #include "src/hostbind/PlayerFields.h"
 #include "src/net/DecodeReply.h"
 #include "src/net/SendRequest.h"
-#include "src/util/LayerEffects.h"
-#include "src/util/ProtobufHelper.h"
+#include "src/util/ui/LayerEffects.h"
+#include "src/util/protobuf/ProtobufHelper.h"
 #include "src/util/StringUtils.h"
 
 #include <algorithm>

@@ -21,7 +21,7 @@
 #include "src/config/RechargePage.h"
 #include "src/hostbind/HostBind.h"
 #include "src/hostbind/PlayerFields.h"
-#include "src/util/FieldTable.h"
+#include "src/util/protobuf/FieldTable.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "src/backpack/BackpackHostData.h"
 #include "src/config/HostSound.h"
-#include "src/util/FieldTable.h"
+#include "src/util/protobuf/FieldTable.h"
 
 #include <array>
 #include <cstdio>

@@ -2,7 +2,7 @@
 
 #include "src/backpack/BackpackHostData.h"
 #include "src/config/ItemAttribute.h"
-#include "src/util/FieldTable.h"
+#include "src/util/protobuf/FieldTable.h"
 
 PropRecord PropRecord::fromFields(const FieldTable& item)
 {

@@ -25,7 +25,7 @@
 #include "src/net/SendRequest.h"
 #include "src/ui/CoinShower.h"
 #include "src/ui/TipPopupLayer.h"
-#include "src/util/ProtobufHelper.h"
+#include "src/util/protobuf/ProtobufHelper.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "src/everyday_register/sign_gift_listinfo.h"
 
-#include "src/util/FieldTable.h"
+#include "src/util/protobuf/FieldTable.h"
 
 std::string signAwardName(std::int64_t type)
 {

@@ -1,7 +1,7 @@
 #include "src/net/DecodeReply.h"
 
 #include "engine/Log.h"
-#include "src/util/ProtobufHelper.h"
+#include "src/util/protobuf/ProtobufHelper.h"
 
 std::optional<FieldTable> decodeReply(int command, std::string_view fullName, const std::string& body)
 {

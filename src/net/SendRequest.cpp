@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 #include "host/Host.h"
-#include "src/util/ProtobufHelper.h"
+#include "src/util/protobuf/ProtobufHelper.h"
 
 #include <optional>
 #include <string>

@@ -3,7 +3,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
-#include "src/net/NetManager.h"
+#include "src/net/alternative/NetManager.h"
 #include "src/util/SelfHandler.h"
 
 std::shared_ptr<BaseLayer> BaseLayer::create() { return construct<BaseLayer>(); }

@@ -3,7 +3,7 @@
 #include "engine/Log.h"
 #include "host/Host.h"
 #include "src/entries.h"
-#include "src/util/StackTrace.h"
+#include "src/util/error/StackTrace.h"
 
 #include <cxxabi.h>
 

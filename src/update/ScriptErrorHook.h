@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/util/ErrorKindPrefix.h"
+#include "src/util/error/ErrorKindPrefix.h"
 
 #include <exception>
 #include <stdexcept>

@@ -13,7 +13,7 @@
 #include "src/net/SendRequest.h"
 #include "src/ui/ShippedLayout.h"
 #include "src/usercenter/UserCenterStyle.h"
-#include "src/util/FieldTable.h"
+#include "src/util/protobuf/FieldTable.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/Sprite.h"
 #include "src/entries.h"
 #include "src/usercenter/UserCenterLayer.h"
-#include "src/util/LayerEffects.h"
+#include "src/util/ui/LayerEffects.h"
 
 namespace {
 

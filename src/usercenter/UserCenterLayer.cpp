@@ -22,7 +22,7 @@
 #include "src/usercenter/ExperiencePercent.h"
 #include "src/usercenter/PhoneNumberMask.h"
 #include "src/usercenter/UserCenterStyle.h"
-#include "src/util/ProtobufHelper.h"
+#include "src/util/protobuf/ProtobufHelper.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "src/hostbind/PlayerFields.h"
 #include "src/ui/ShippedLayout.h"
 #include "src/usercenter/UserCenterStyle.h"
-#include "src/util/FieldTable.h"
+#include "src/util/protobuf/FieldTable.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "src/ui/TipPopupLayer.h"
 #include "src/usercenter/PhoneNumberMask.h"
 #include "src/usercenter/UserCenterStyle.h"
-#include "src/util/FieldTable.h"
+#include "src/util/protobuf/FieldTable.h"
 #include "src/util/SelfHandler.h"
 
 namespace {

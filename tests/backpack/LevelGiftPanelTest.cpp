@@ -1,7 +1,7 @@
 #include "src/backpack/LevelGiftPanel.h"
 
 #include "src/data/ItemTable.h"
-#include "src/util/FieldTable.h"
+#include "src/util/protobuf/FieldTable.h"
 
 #include <gtest/gtest.h>
 

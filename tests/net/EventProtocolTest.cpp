@@ -1,5 +1,5 @@
-#include "src/net/CommandEventHandler.h"
-#include "src/net/EventProtocol.h"
+#include "src/net/alternative/CommandEventHandler.h"
+#include "src/net/alternative/EventProtocol.h"
 #include "tests/support/SystemTest.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "src/net/ClientCommand.h"
-#include "src/net/NetManager.h"
-#include "src/net/NetWaittingTipsManager.h"
+#include "src/net/alternative/ClientCommand.h"
+#include "src/net/alternative/NetManager.h"
+#include "src/net/alternative/NetWaittingTipsManager.h"
 #include "src/ui/PromptLayer.h"
-#include "src/util/ProtobufHelper.h"
+#include "src/util/protobuf/ProtobufHelper.h"
 #include "tests/support/ScreenTest.h"
 
 #include <string>

@@ -11,7 +11,7 @@
 #include "sim/SimHost.h"
 #include "src/net/CommandHandler.h"
 #include "src/ui/BaseLayer.h"
-#include "src/util/ProtobufHelper.h"
+#include "src/util/protobuf/ProtobufHelper.h"
 #include "tests/sim/SimSessionFixture.h"
 
 #include <cmath>

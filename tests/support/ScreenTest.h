@@ -5,7 +5,7 @@
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/TouchDispatcher.h"
-#include "src/util/ProtobufHelper.h"
+#include "src/util/protobuf/ProtobufHelper.h"
 #include "tests/support/SystemTest.h"
 
 #include <nlohmann/json.hpp>

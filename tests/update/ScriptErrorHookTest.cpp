@@ -6,7 +6,7 @@
 #include "src/entries.h"
 #include "src/net/CommandHandler.h"
 #include "src/update/Launcher.h"
-#include "src/util/StackTrace.h"
+#include "src/util/error/StackTrace.h"
 #include "tests/update/ErrorHookFixture.h"
 
 #include <algorithm>

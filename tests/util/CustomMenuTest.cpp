@@ -1,4 +1,4 @@
-#include "src/util/CustomMenu.h"
+#include "src/util/ui/CustomMenu.h"
 
 #include "engine/GLProgram.h"
 #include "engine/Menu.h"
@@ -6,7 +6,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
-#include "src/util/FramedListButton.h"
+#include "src/util/ui/FramedListButton.h"
 #include "tests/support/ScreenTest.h"
 
 #include <string>

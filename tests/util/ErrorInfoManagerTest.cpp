@@ -1,4 +1,4 @@
-#include "src/util/ErrorInfoManager.h"
+#include "src/util/error/ErrorInfoManager.h"
 
 #include "engine/WallClock.h"
 #include "tests/update/ErrorHookFixture.h"

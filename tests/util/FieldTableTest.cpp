@@ -1,4 +1,4 @@
-#include "src/util/FieldTable.h"
+#include "src/util/protobuf/FieldTable.h"
 
 #include <gtest/gtest.h>
 

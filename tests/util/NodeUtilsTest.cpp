@@ -3,13 +3,13 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TouchListener.h"
-#include "src/util/ImageComposition.h"
-#include "src/util/LayerEffects.h"
+#include "src/util/ui/ImageComposition.h"
+#include "src/util/ui/LayerEffects.h"
 #include "src/util/LocalNotification.h"
-#include "src/util/NodeSearch.h"
+#include "src/util/ui/NodeSearch.h"
 #include "src/util/ResourceCache.h"
-#include "src/util/ShaderReset.h"
-#include "src/util/TouchShield.h"
+#include "src/util/ui/ShaderReset.h"
+#include "src/util/ui/TouchShield.h"
 #include "tests/support/ScreenTest.h"
 
 #include <string>

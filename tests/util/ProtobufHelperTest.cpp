@@ -1,4 +1,4 @@
-#include "src/util/ProtobufHelper.h"
+#include "src/util/protobuf/ProtobufHelper.h"
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"

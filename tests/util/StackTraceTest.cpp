@@ -1,4 +1,4 @@
-#include "src/util/StackTrace.h"
+#include "src/util/error/StackTrace.h"
 
 #include <gtest/gtest.h>
 

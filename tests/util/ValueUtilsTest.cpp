@@ -1,7 +1,7 @@
 #include "engine/Log.h"
 #include "engine/WallClock.h"
 #include "host/RecordingHost.h"
-#include "src/util/ErrorInfo.h"
+#include "src/util/error/ErrorInfo.h"
 #include "src/util/HexText.h"
 #include "src/util/ItemTexts.h"
 #include "src/util/ListUtils.h"

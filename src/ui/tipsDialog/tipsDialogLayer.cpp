@@ -12,7 +12,7 @@
 #include "src/config/HostSound.h"
 #include "src/config/RechargePage.h"
 #include "src/ui/tipsDialog/PromotionPanelCallbacks.h"
-#include "src/util/LayerEffects.h"
+#include "src/util/ui/LayerEffects.h"
 
 #include <charconv>
 

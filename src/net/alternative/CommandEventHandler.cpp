@@ -1,4 +1,4 @@
-#include "src/net/CommandEventHandler.h"
+#include "src/net/alternative/CommandEventHandler.h"
 
 #include "host/Host.h"
 

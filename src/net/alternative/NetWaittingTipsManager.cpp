@@ -1,4 +1,4 @@
-#include "src/net/NetWaittingTipsManager.h"
+#include "src/net/alternative/NetWaittingTipsManager.h"
 
 #include "engine/Director.h"
 #include "engine/Log.h"

@@ -1,4 +1,4 @@
-#include "src/net/ClientCommand.h"
+#include "src/net/alternative/ClientCommand.h"
 
 #include "engine/Log.h"
 #include "src/net/SendRequest.h"

@@ -1,4 +1,4 @@
-#include "src/net/EventProtocol.h"
+#include "src/net/alternative/EventProtocol.h"
 
 #include <algorithm>
 #include <cctype>

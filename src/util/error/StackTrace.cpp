@@ -1,6 +1,6 @@
-#include "src/util/StackTrace.h"
+#include "src/util/error/StackTrace.h"
 
-#include "src/util/ThrowRecorder.h"
+#include "src/util/error/ThrowRecorder.h"
 
 #include <cxxabi.h>
 #include <dlfcn.h>

@@ -2,7 +2,7 @@
 // goes on to the real entry (the next definition in the lookup order: the
 // sanitizer's, or the C++ runtime's). Nothing here may throw or allocate.
 
-#include "src/util/ThrowRecorder.h"
+#include "src/util/error/ThrowRecorder.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
-#include "src/util/ProtobufCodec.h"
+#include "src/util/protobuf/ProtobufCodec.h"
 
 #include "engine/Log.h"
-#include "src/util/ProtobufEncoder.h"
+#include "src/util/protobuf/ProtobufEncoder.h"
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/descriptor.pb.h>

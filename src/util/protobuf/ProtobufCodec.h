@@ -1,7 +1,7 @@
 #pragma once
 
-#include "src/util/FieldTable.h"
-#include "src/util/ProtobufDecoder.h"
+#include "src/util/protobuf/FieldTable.h"
+#include "src/util/protobuf/ProtobufDecoder.h"
 
 #include <nlohmann/json.hpp>
 

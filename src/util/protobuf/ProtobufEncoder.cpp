@@ -1,4 +1,4 @@
-#include "src/util/ProtobufEncoder.h"
+#include "src/util/protobuf/ProtobufEncoder.h"
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>

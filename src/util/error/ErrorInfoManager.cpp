@@ -1,9 +1,9 @@
-#include "src/util/ErrorInfoManager.h"
+#include "src/util/error/ErrorInfoManager.h"
 
 #include "engine/WallClock.h"
 #include "host/Host.h"
-#include "src/util/ErrorKindPrefix.h"
-#include "src/util/StackTrace.h"
+#include "src/util/error/ErrorKindPrefix.h"
+#include "src/util/error/StackTrace.h"
 
 #include <ctime>
 

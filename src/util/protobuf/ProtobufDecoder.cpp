@@ -1,6 +1,6 @@
-#include "src/util/ProtobufDecoder.h"
+#include "src/util/protobuf/ProtobufDecoder.h"
 
-#include "src/util/FieldDocument.h"
+#include "src/util/protobuf/FieldDocument.h"
 
 #include <google/protobuf/descriptor.h>
 

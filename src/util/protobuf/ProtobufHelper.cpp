@@ -1,11 +1,11 @@
-#include "src/util/ProtobufHelper.h"
+#include "src/util/protobuf/ProtobufHelper.h"
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/NoDestructor.h"
 #include "host/Host.h"
-#include "src/util/ProtoSchemaParser.h"
+#include "src/util/protobuf/ProtoSchemaParser.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "src/util/NodeSearch.h"
+#include "src/util/ui/NodeSearch.h"
 
 #include "engine/Node.h"
 

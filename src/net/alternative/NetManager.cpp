@@ -1,8 +1,8 @@
-#include "src/net/NetManager.h"
+#include "src/net/alternative/NetManager.h"
 
 #include "engine/Log.h"
 #include "host/Host.h"
-#include "src/net/NetWaittingTipsManager.h"
+#include "src/net/alternative/NetWaittingTipsManager.h"
 #include "src/net/SendRequest.h"
 
 NetManager& NetManager::getInstanceFunc()

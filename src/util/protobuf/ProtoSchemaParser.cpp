@@ -1,4 +1,4 @@
-#include "src/util/ProtoSchemaParser.h"
+#include "src/util/protobuf/ProtoSchemaParser.h"
 
 #include "engine/Log.h"
 

@@ -1,4 +1,4 @@
-#include "src/util/ShaderReset.h"
+#include "src/util/ui/ShaderReset.h"
 
 #include "engine/Node.h"
 

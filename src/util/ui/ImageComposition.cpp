@@ -1,4 +1,4 @@
-#include "src/util/ImageComposition.h"
+#include "src/util/ui/ImageComposition.h"
 
 #include "engine/Layer.h"
 #include "engine/Log.h"

@@ -1,6 +1,6 @@
-#include "src/util/FieldTable.h"
+#include "src/util/protobuf/FieldTable.h"
 
-#include "src/util/FieldDocument.h"
+#include "src/util/protobuf/FieldDocument.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "src/util/CustomMenu.h"
+#include "src/util/ui/CustomMenu.h"
 
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
-#include "src/util/FramedListButton.h"
-#include "src/util/LayerEffects.h"
+#include "src/util/ui/FramedListButton.h"
+#include "src/util/ui/LayerEffects.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/net/EventProtocol.h"
+#include "src/net/alternative/EventProtocol.h"
 
 #include <memory>
 #include <string>

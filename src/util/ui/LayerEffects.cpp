@@ -1,4 +1,4 @@
-#include "src/util/LayerEffects.h"
+#include "src/util/ui/LayerEffects.h"
 
 #include "engine/Action.h"
 #include "engine/GLProgram.h"

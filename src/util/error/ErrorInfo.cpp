@@ -1,4 +1,4 @@
-#include "src/util/ErrorInfo.h"
+#include "src/util/error/ErrorInfo.h"
 
 #include "host/Host.h"
 

@@ -1,4 +1,4 @@
-#include "src/util/FramedListButton.h"
+#include "src/util/ui/FramedListButton.h"
 
 std::shared_ptr<FramedListButton> FramedListButton::create(std::shared_ptr<engine::Node> normalLook,
                                                            std::shared_ptr<engine::Node> pressedLook)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/util/FieldTable.h"
+#include "src/util/protobuf/FieldTable.h"
 
 #include <memory>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "src/util/TouchShield.h"
+#include "src/util/ui/TouchShield.h"
 
 #include "engine/Node.h"
 #include "engine/TouchListener.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/util/ProtobufCodec.h"
+#include "src/util/protobuf/ProtobufCodec.h"
 
 #include <string_view>
 
