@@ -25,6 +25,7 @@ struct HttpResponse {
 struct HttpRequest {
     std::string url;
     double timeoutSeconds = 30;  // total time; nothing waits for ever
+    double connectTimeoutSeconds = 5;  // capped by the total time
 };
 
 using HttpRequestId = std::uint64_t;

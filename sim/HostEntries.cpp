@@ -18,6 +18,8 @@ const EntryTable& EntryTable::hostEntries()
         entry("runOnlineRewardlogolLayer", &runOnlineRewardlogolLayer),
         entry("runOnlineRewardLayer", &runOnlineRewardLayer),
         entry("runLoginActiveLayer", &runLoginActiveLayer),
+        entry("runSportLayer", &runSportLayer),
+        entry("setmessage", &setmessage),
     });
     return table;
 }
