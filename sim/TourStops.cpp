@@ -255,6 +255,25 @@ tick 0.5
 tree WebView
 tap closeBtn
 )stop"},
+        {"activity hub", {}, R"stop(# The hub on four activities; the rush purchase's round with three goods.
+reddot 3 true
+web /www/index.php/Web/Actinfo/getConfig.php 200 [{"id":1,"ispass":1,"action":101,"activename":"","isopen":1},{"id":2,"ispass":1,"action":102,"activename":"","isopen":1},{"id":3,"ispass":1,"action":120,"activename":"","isopen":1},{"id":4,"ispass":1,"action":129,"activename":"","isopen":1}]
+web /www/index.php/Web/Actinfo/getdata.php 200 {"isopen":"success","endtime":5400,"data":[{"id":1,"typeid":0,"shopvalue":0,"sourcegetscore":0,"lastgetscore":2000,"surpluschange":80,"totalchange":100,"othershopstatus":1,"pic":"qianggou_gold01"},{"id":2,"typeid":1,"shopvalue":6,"sourcegetscore":60000,"lastgetscore":90000,"surpluschange":12,"totalchange":50,"othershopstatus":1,"pic":"qianggou_gold02"},{"id":3,"typeid":3,"shopvalue":30,"sourcegetscore":300,"lastgetscore":450,"surpluschange":0,"totalchange":20,"othershopstatus":3,"pic":"qianggou_diamond01"}]}
+web /www/index.php/Web/Actinfo/oneshop.php 200 {"issuccess":"error"}
+call runSportLayer "" "" ""
+tick 1
+tree SportLayer
+snapshot activity-hub.svg
+tap tab120
+tap banner
+tick 0.1
+snapshot activity-hub-one-yuan.svg
+tap Button_2
+tap tab101
+tree XianliangQianggouLayer
+snapshot activity-hub-rush-purchase.svg
+tap closeBtn
+)stop"},
     };
     return stops;
 }
