@@ -89,6 +89,7 @@ bool BaseLayer::funcReceiveServerCommand(int command, const std::string& body, i
 {
     const auto* route = replies_.routeFor(command);
     if (!route) return false;
+    if (!route->take) return true;
     // The route is copied: its method may close the screen.
     const auto take = route->take;
     if (auto reply = decodeReply(command, route->message, body)) {
