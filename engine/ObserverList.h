@@ -11,9 +11,9 @@
 namespace engine {
 
 // An ordered list of listeners (or timers, or actions) that its own
-// listeners may change while it is being walked. Every dispatcher of the
-// engine and of the command channel keeps its entries in one, so they all
-// follow the same rule:
+// listeners may change while it is being walked. The scheduler, the action
+// manager, the nodes' touch listeners, the command channel and the keyed
+// reply dispatcher keep their entries in one, so they all follow one rule:
 //
 // - A walk visits, in order of addition, the entries that were listed when
 //   it began.

@@ -5,8 +5,6 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 
-#include <algorithm>
-
 namespace engine {
 namespace {
 
