@@ -13,9 +13,9 @@ namespace {
 using Listener = std::shared_ptr<std::function<void()>>;
 
 // Listeners "a", "b" and "c", listed in that order; "b" disrupts the list on
-// its first call. Each listener writes its name down after its own work, so
-// one that removed itself must still be alive then (the sanitizer build
-// catches it otherwise).
+// its first call. The list is their only owner, and each writes its name
+// down after its own work, so one that removed itself must still be alive
+// then (the sanitizer build catches it otherwise).
 class Walks {
 public:
     explicit Walks(std::function<void(Walks&)> disrupt)
@@ -27,17 +27,17 @@ public:
 
     Listener make(const std::string& name, std::function<void(Walks&)> disrupt = {})
     {
-        auto& made = byName[name];
-        made = std::make_shared<std::function<void()>>([this, name, disrupt, once = true]() mutable {
+        auto made = std::make_shared<std::function<void()>>([this, name, disrupt, once = true]() mutable {
             if (disrupt && once) {
                 once = false;
                 disrupt(*this);
             }
             heard += name;
         });
+        byName[name] = made;
         return made;
     }
-    Listener listener(const std::string& name) const { return byName.at(name); }
+    Listener listener(const std::string& name) const { return byName.at(name).lock(); }
 
     std::string walk()
     {
@@ -51,7 +51,7 @@ public:
     }
 
     engine::ObserverList<Listener> list;
-    std::map<std::string, Listener> byName;
+    std::map<std::string, std::weak_ptr<std::function<void()>>> byName;
     std::string heard;
 };
 
