@@ -134,11 +134,10 @@ void BaseLayer::onTouchEnd(const engine::Touch&) {}
 
 void BaseLayer::onClassStateCallback(const std::string& event)
 {
-    if (event == "exit") {
-        onExit();
-    } else if (event == "cleanup") {
+    // The node runs onExit and onCleanup right after this, so a screen's
+    // cleanup hook finds the layer out of both lists already.
+    if (event == "cleanup") {
         removeSelfFromCommandHandler();
         removeSelfFromConnectBrokenHandler();
-        onCleanup();
     }
 }
