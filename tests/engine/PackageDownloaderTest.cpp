@@ -99,6 +99,7 @@ TEST_P(DownloadFailureTest, EndsInOneErrorOfItsKind)
     EXPECT_EQ(errors[0], failure.error) << engine::toString(errors[0]);
     EXPECT_FALSE(fs::exists(root + "pkg")) << "nothing installed";
     EXPECT_FALSE(fs::exists(root + "pkg.download"));
+    for (const auto& line : logged) EXPECT_EQ(line.find("pw@"), std::string::npos) << "user information logged: " << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(
