@@ -8,6 +8,7 @@
 const EntryTable& EntryTable::hostEntries()
 {
     static const EntryTable table({
+        entry("script_error_hook", &script_error_hook),
         entry("runBackpackLayer", &runBackpackLayer),
         entry("runUserCenterLayer", &runUserCenterLayer),
         entry("runUserCenterLayerBindMobile", &runUserCenterLayerBindMobile),
@@ -20,6 +21,7 @@ const EntryTable& EntryTable::hostEntries()
         entry("runLoginActiveLayer", &runLoginActiveLayer),
         entry("runSportLayer", &runSportLayer),
         entry("setmessage", &setmessage),
+        entry("runRankListLayer", &runRankListLayer),
     });
     return table;
 }

@@ -55,3 +55,8 @@ std::shared_ptr<engine::Node> runSportLayer(const std::string& channelName, cons
                                             const std::string& controlVersion);
 // A message from the host ("1": a bank withdrawal succeeded); only logged.
 void setmessage(const std::string& message);
+
+// --- rank lists ---
+// Opens today's leaderboard on the running scene, named "RankListLayer"; it
+// asks for the big-spender list at once.
+void runRankListLayer();
