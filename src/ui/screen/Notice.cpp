@@ -15,9 +15,12 @@ std::shared_ptr<TipPopupLayer> showNotice(engine::Node& parent, const std::strin
 {
     auto popup = TipPopupLayer::create();
     const auto centre = engine::Director::get().getVisibleSize();
-    auto label = look.wrapWidth > 0 ? engine::Label::createWithTTF(text, look.font, look.fontSize, {look.wrapWidth, 0},
-                                                                   engine::TextHAlignment::CENTER)
-                                    : engine::Label::createWithTTF(text, look.font, look.fontSize);
+    const auto make = look.systemFont ? &engine::Label::createWithSystemFont : &engine::Label::createWithTTF;
+    auto label = look.wrapWidth > 0 ? make(text, look.font, look.fontSize, {look.wrapWidth, 0},
+                                           engine::TextHAlignment::CENTER, engine::TextVAlignment::TOP)
+                                    : make(text, look.font, look.fontSize, {}, engine::TextHAlignment::LEFT,
+                                           engine::TextVAlignment::TOP);
+    label->setColor(look.color);
     label->setPosition(centre.width / 2 + look.offset.x, centre.height / 2 + look.offset.y);
     popup->addChild(label, kTextZOrder);
     parent.addChild(popup, look.zOrder);

@@ -13,7 +13,10 @@ class Node;
 // How a notice's text is set: the label over the popup's panel.
 struct NoticeLook {
     std::string font = "fonts/fangzheng.ttf";
+    // `font` names a system font instead of a font file.
+    bool systemFont = false;
     double fontSize = 24;
+    engine::Color3B color;
     // From the window's centre.
     engine::Vec2 offset{0, 0};
     // Wraps and centres the text in this width; 0 keeps it on one line.

@@ -1,0 +1,29 @@
+#include "src/PromotionsLayer/NewsprotResources.h"
+
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "src/config/WritablePath.h"
+
+namespace NewsprotResources {
+
+void addSearchPath()
+{
+    if (const std::string writable = WRITEABLEPATH(); !writable.empty()) {
+        engine::Director::get().fileUtils().addSearchPath(writable + std::string(kFolder));
+    }
+}
+
+std::string image(std::string_view name) { return std::string(kFolder) + std::string(name); }
+
+NoticeLook noticeLook()
+{
+    NoticeLook look;
+    look.font = "微软雅黑";
+    look.systemFont = true;
+    look.color = {0, 0, 0};
+    // Above the panel's content.
+    look.zOrder = 100;
+    return look;
+}
+
+}  // namespace NewsprotResources
