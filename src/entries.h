@@ -55,6 +55,10 @@ std::shared_ptr<engine::Node> runSportLayer(const std::string& channelName, cons
                                             const std::string& controlVersion);
 // A message from the host ("1": a bank withdrawal succeeded); only logged.
 void setmessage(const std::string& message);
+// The older promotions page, for the host to place; it asks whether its
+// activity is open at once. The three arguments are ignored.
+std::shared_ptr<engine::Node> runPromotionsLayer(const std::string& channelName, const std::string& spreadId,
+                                                 const std::string& controlVersion);
 
 // --- rank lists ---
 // Opens today's leaderboard on the running scene, named "RankListLayer"; it

@@ -1,5 +1,6 @@
 #include "engine/ErrorBoundary.h"
 #include "engine/Log.h"
+#include "src/PromotionsLayer/PromotionsLayer.h"
 #include "src/PromotionsLayer/SportLayer.h"
 #include "src/entries.h"
 
@@ -13,4 +14,11 @@ std::shared_ptr<engine::Node> runSportLayer(const std::string&, const std::strin
 void setmessage(const std::string& message)
 {
     engine::runGuarded([&] { engine::logLine("setmessage: " + message); });
+}
+
+std::shared_ptr<engine::Node> runPromotionsLayer(const std::string&, const std::string&, const std::string&)
+{
+    std::shared_ptr<engine::Node> page;
+    engine::runGuarded([&] { page = PromotionsLayer::create(); });
+    return page;
 }
