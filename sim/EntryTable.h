@@ -36,6 +36,9 @@ public:
 
     // Every host entry of the system (sim/HostEntries.cpp: one line each).
     static const EntryTable& hostEntries();
+    // The panels that no screen creates and no entry opens, by class name,
+    // placed by `open` as the host would place them (sim/PanelEntries.cpp).
+    static const EntryTable& panels();
 
     // `function` as the entry `name`. Parameters may be whole numbers,
     // numbers, booleans and texts; the result nothing, a text or a node.

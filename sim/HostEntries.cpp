@@ -21,6 +21,7 @@ const EntryTable& EntryTable::hostEntries()
         entry("runLoginActiveLayer", &runLoginActiveLayer),
         entry("runSportLayer", &runSportLayer),
         entry("setmessage", &setmessage),
+        entry("runPromotionsLayer", &runPromotionsLayer),
         entry("runRankListLayer", &runRankListLayer),
     });
     return table;

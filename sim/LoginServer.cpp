@@ -21,6 +21,7 @@ void LoginServer::deliverNext(SimHost& host, Transcript& transcript)
     auto reply = std::move(queued_.front());
     queued_.pop_front();
     auto line = "server: reply " + std::to_string(reply.command) + " " + reply.shown;
+    if (reply.errorCode != 0) line += " error " + std::to_string(reply.errorCode);
     if (!host.subscribedCommands().contains(reply.command)) {
         transcript.print(line + " dropped: nobody subscribed to " + std::to_string(reply.command));
         return;
@@ -30,5 +31,5 @@ void LoginServer::deliverNext(SimHost& host, Transcript& transcript)
         return;
     }
     transcript.print(line);
-    host.deliverReply(reply.command, reply.body);
+    host.deliverReply(reply.command, reply.body, reply.errorCode);
 }

@@ -16,6 +16,7 @@ public:
         int command = 0;
         std::string body;
         std::string shown;  // the body as the transcript shows it
+        int errorCode = 0;
     };
 
     void queue(Reply reply) { queued_.push_back(std::move(reply)); }

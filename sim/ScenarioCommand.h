@@ -11,7 +11,9 @@
 
 enum class Verb {
     Call,
+    Open,
     Reply,
+    ReplyError,
     ReplyRaw,
     Serve,
     Request,

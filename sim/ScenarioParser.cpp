@@ -38,7 +38,11 @@ const std::vector<Shape>& shapes()
 {
     static const std::vector<Shape> table = {
         {"call", Verb::Call, {{"ENTRY", Kind::Word}, {"ARG", Kind::Words}}},
+        {"open", Verb::Open, {{"CLASSNAME", Kind::Word}, {"ARG", Kind::Words}}},
         {"reply", Verb::Reply, {{"CMD", Kind::Int32}, {"MESSAGE", Kind::Word}, {"JSON", Kind::RestJson}}},
+        {"reply-error",
+         Verb::ReplyError,
+         {{"CMD", Kind::Int32}, {"CODE", Kind::Int32}, {"MESSAGE", Kind::Word}, {"JSON", Kind::RestJson}}},
         {"reply-raw", Verb::ReplyRaw, {{"CMD", Kind::Int32}, {"HEX", Kind::Hex}}},
         {"serve", Verb::Serve, {{"CMD", Kind::Int32}, {"MESSAGE", Kind::Word}, {"JSON", Kind::RestJson}}},
         {"request", Verb::Request, {{"CMD", Kind::Int32}, {"MESSAGE", Kind::Word}}},

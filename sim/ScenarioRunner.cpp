@@ -42,9 +42,13 @@ ScenarioRunner::ScenarioRunner(Session& session, const EntryTable& entries, Fold
 ScenarioRunner::Outcome ScenarioRunner::run(const ScenarioCommand& command)
 {
     switch (command.verb) {
-    case Verb::Call: call(command); break;
-    case Verb::Reply: reply(command, false); break;
-    case Verb::Serve: reply(command, true); break;
+    case Verb::Call: call(entries_, command); break;
+    case Verb::Open: call(EntryTable::panels(), command); break;
+    case Verb::Reply: session_.loginServer().queue(encodedReply(command, command.text(1))); break;
+    case Verb::ReplyError:
+        session_.loginServer().queue(encodedReply(command, command.text(2), static_cast<int>(command.integer(1))));
+        break;
+    case Verb::Serve: session_.loginServer().serve(encodedReply(command, command.text(1))); break;
     case Verb::ReplyRaw: replyRaw(command); break;
     case Verb::Request:
         session_.messages().require(command.text(1));
@@ -83,11 +87,13 @@ ScenarioRunner::Outcome ScenarioRunner::run(const ScenarioCommand& command)
     return Outcome::Continue;
 }
 
-void ScenarioRunner::call(const ScenarioCommand& command)
+void ScenarioRunner::call(const EntryTable& table, const ScenarioCommand& command)
 {
     const auto& name = command.text(0);
-    const auto* entry = entries_.find(name);
-    if (!entry) throw ScenarioError("unknown entry \"" + name + "\"");
+    const auto* entry = table.find(name);
+    if (!entry) {
+        throw ScenarioError((&table == &entries_ ? "unknown entry \"" : "no panel to open named \"") + name + "\"");
+    }
     std::vector<Argument> args(command.args.begin() + 1, command.args.end());
     // The local web server's port is chosen at run time: "$WEB" at the start
     // of an argument stands for its base address.
@@ -104,16 +110,11 @@ void ScenarioRunner::call(const ScenarioCommand& command)
     }
 }
 
-void ScenarioRunner::reply(const ScenarioCommand& command, bool serve)
+LoginServer::Reply ScenarioRunner::encodedReply(const ScenarioCommand& command, const std::string& message,
+                                                int errorCode)
 {
-    const auto& message = command.text(1);
-    LoginServer::Reply answer{static_cast<int>(command.integer(0)), session_.messages().encode(message, command.json),
-                              MessageCatalog::show(command.json)};
-    if (serve) {
-        session_.loginServer().serve(std::move(answer));
-    } else {
-        session_.loginServer().queue(std::move(answer));
-    }
+    return {static_cast<int>(command.integer(0)), session_.messages().encode(message, command.json),
+            MessageCatalog::show(command.json), errorCode};
 }
 
 void ScenarioRunner::replyRaw(const ScenarioCommand& command)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sim/Finger.h"
+#include "sim/LoginServer.h"
 #include "sim/ScenarioCommand.h"
 
 #include <filesystem>
@@ -26,8 +27,10 @@ public:
     Outcome run(const ScenarioCommand& command);
 
 private:
-    void call(const ScenarioCommand& command);
-    void reply(const ScenarioCommand& command, bool serve);
+    // Calls the entry of `table` that the command names and places the layer it gives.
+    void call(const EntryTable& table, const ScenarioCommand& command);
+    // The reply to CMD (the first argument): the command's JSON as `message`.
+    LoginServer::Reply encodedReply(const ScenarioCommand& command, const std::string& message, int errorCode = 0);
     void replyRaw(const ScenarioCommand& command);
     void web(const ScenarioCommand& command);
     void release(const ScenarioCommand& command);

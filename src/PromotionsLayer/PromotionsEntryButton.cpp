@@ -8,6 +8,8 @@ std::shared_ptr<PromotionsEntryButton> PromotionsEntryButton::create(std::string
     auto button = std::make_shared<PromotionsEntryButton>();
     button->normal_ = engine::Sprite::create(normal);
     button->highlighted_ = engine::Sprite::create(highlighted);
+    button->normal_->setName("normal");
+    button->highlighted_->setName("highlighted");
     button->setContentSize(button->normal_->getContentSize());
     for (const auto& image : {button->normal_, button->highlighted_}) {
         image->setAnchorPoint({0, 0});
