@@ -45,6 +45,17 @@ std::shared_ptr<engine::ui::Button> captionedButton(std::string_view normal, std
     return button;
 }
 
+// A plate with its caption at the claim place.
+std::shared_ptr<engine::Node> addPlate(engine::Node& page, std::string_view caption)
+{
+    auto plate = picture(kPlate);
+    plate->setName("plate");
+    plate->setPosition(kRightPlace);
+    addCaption(*plate, caption);
+    page.addChild(plate);
+    return plate;
+}
+
 std::string_view backgroundOf(int state)
 {
     switch (state) {
@@ -89,15 +100,6 @@ void JieriLayer::init()
     background_->addChild(introButton);
 }
 
-void JieriLayer::addPlate(engine::Node& page, std::string_view caption)
-{
-    auto plate = picture(kPlate);
-    plate->setName("plate");
-    plate->setPosition(kRightPlace);
-    addCaption(*plate, caption);
-    page.addChild(plate);
-}
-
 void JieriLayer::addClaimPlace(engine::Node& page)
 {
     lingqubutton = captionedButton("roomsportddbtn5-1.png", "roomsportddbtn5-2.png", "roomsportddbtn-lqlb.png",
@@ -108,8 +110,7 @@ void JieriLayer::addClaimPlace(engine::Node& page)
     onClick(lingqubutton, &JieriLayer::claim);
     page.addChild(lingqubutton);
 
-    addPlate(page, "roomsportddbtn-ylq.png");
-    yilingquimage = page.getChildByName("plate");
+    yilingquimage = addPlate(page, "roomsportddbtn-ylq.png");
     yilingquimage->setName("claimedPlate");
     yilingquimage->setVisible(false);
 }

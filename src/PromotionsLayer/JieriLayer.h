@@ -51,7 +51,6 @@ private:
     void recvClaim(const FieldTable& reply);
     void showClaimed();
     bool hasClaimPlace(std::string_view reply) const;
-    void addPlate(engine::Node& page, std::string_view caption);
     void addClaimPlace(engine::Node& page);
 
     std::shared_ptr<engine::Sprite> background_;
