@@ -165,12 +165,22 @@ TEST(FieldTableTest, FindsMembersWhateverTheLengthOfTheirNames)
 {
     const std::string longName(70000, 'k');
     const std::string longerName = longName + "k";
-    FieldTable table = FieldTable::fromJson({{"", 1}, {longName, 2}, {longerName, 3}});
+    FieldTable table = FieldTable::fromJson({{"", 1}, {longName, 2}, {longerName, 3}, {"count", 4}, {"color", 5},
+                                             {std::string(254, 'k'), 6}, {std::string(255, 'k'), 7},
+                                             {std::string(256, 'k'), 8}});
     EXPECT_EQ(table[""].asInt(), 1);
     EXPECT_EQ(table[longName].asInt(), 2);
     EXPECT_EQ(table[longerName].asInt(), 3);
     EXPECT_EQ(table.intAt(longerName), 3);
     EXPECT_FALSE(table[longName + "kk"].exists());
+    // Names of one length and first letter.
+    EXPECT_EQ(table["count"].asInt(), 4);
+    EXPECT_EQ(table["color"].asInt(), 5);
+    EXPECT_FALSE(table["coast"].exists());
+    EXPECT_EQ(table[std::string(254, 'k')].asInt(), 6);
+    EXPECT_EQ(table[std::string(255, 'k')].asInt(), 7);
+    EXPECT_EQ(table[std::string(256, 'k')].asInt(), 8);
+    EXPECT_FALSE(table[std::string(257, 'k')].exists());
 }
 
 TEST(FieldTableTest, ConvertsBackToTheJsonItCameFrom)

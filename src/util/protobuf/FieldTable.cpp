@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -42,29 +43,26 @@ FieldKind FieldTable::kind() const { return node_ ? node_->kind : FieldKind::Nul
 
 namespace {
 
-// Names mostly differ in length, which the node holds itself; only a
-// member of the same length has its name compared, in place: names are
-// short, and a library call per member costs more than the comparison.
-bool sameKey(const FieldNode& member, std::string_view wanted, std::uint16_t wantedLength)
+// Names mostly differ in length or first character, which the node holds
+// itself; only a member that agrees in both has its name reached, and that
+// is nearly always the one looked for.
+bool sameKey(const FieldNode& member, std::string_view wanted, std::uint8_t wantedLength, char wantedFirst)
 {
-    if (member.keyLength != wantedLength) return false;
+    if (member.keyLength != wantedLength || member.keyFirst != wantedFirst) return false;
     const std::string& name = *member.key;
     // Only long names need their own length compared.
     if (wantedLength == FieldNode::kLongKey && name.size() != wanted.size()) return false;
-    const char* text = name.data();
-    for (std::size_t i = 0; i < wanted.size(); ++i) {
-        if (text[i] != wanted[i]) return false;
-    }
-    return true;
+    return std::memcmp(name.data(), wanted.data(), wanted.size()) == 0;
 }
 
 std::uint32_t memberIndex(const FieldDocument* document, const FieldNode* table, std::string_view key)
 {
     if (!table || table->kind != FieldKind::Table) return kNoChild;
     const FieldNode* members = document->nodes.data();
-    const std::uint16_t keyLength = FieldNode::shortLength(key.size());
+    const std::uint8_t keyLength = FieldNode::shortLength(key.size());
+    const char keyFirst = FieldNode::firstOf(key);
     for (std::uint32_t child = table->first, end = table->first + table->size; child < end; ++child) {
-        if (sameKey(members[child], key, keyLength)) return child;
+        if (sameKey(members[child], key, keyLength, keyFirst)) return child;
     }
     return kNoChild;
 }
