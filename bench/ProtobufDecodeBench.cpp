@@ -11,6 +11,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -64,73 +65,81 @@ std::int64_t readAll(const DecodeBench::ItemList& list)
     return sum;
 }
 
-void BM_GeneratedHeap(benchmark::State& state)
+// Runs `work` on the reply's bytes each iteration; it gives what it read,
+// or nothing when the bytes did not parse.
+template <class Work>
+void eachIteration(benchmark::State& state, Work work)
 {
     const std::string& bytes = replyBytes(state.range(0));
     for (auto _ : state) {
-        auto list = std::make_unique<DecodeBench::ItemList>();
-        if (!list->ParseFromString(bytes)) state.SkipWithError("parse failed");
-        benchmark::DoNotOptimize(readAll(*list));
+        const std::optional<std::int64_t> read = work(bytes);
+        if (!read) {
+            state.SkipWithError("the reply did not parse");
+            break;
+        }
+        benchmark::DoNotOptimize(*read);
     }
     countUnits(state, state.range(0), "item");
+}
+
+// The decoded list, each item read by `readItem`.
+template <class ReadItem>
+std::optional<std::int64_t> decodeAndRead(const std::string& bytes, ReadItem readItem)
+{
+    const auto table = codec().decode(kMessage, bytes);
+    if (!table) return std::nullopt;
+    std::int64_t sum = 0;
+    for (const FieldTable& item : (*table)["items"]) sum += readItem(item);
+    return sum;
+}
+
+void BM_GeneratedHeap(benchmark::State& state)
+{
+    eachIteration(state, [](const std::string& bytes) -> std::optional<std::int64_t> {
+        auto list = std::make_unique<DecodeBench::ItemList>();
+        if (!list->ParseFromString(bytes)) return std::nullopt;
+        return readAll(*list);
+    });
 }
 
 void BM_GeneratedArena(benchmark::State& state)
 {
-    const std::string& bytes = replyBytes(state.range(0));
-    for (auto _ : state) {
+    eachIteration(state, [](const std::string& bytes) -> std::optional<std::int64_t> {
         google::protobuf::Arena arena;
         auto* list = google::protobuf::Arena::CreateMessage<DecodeBench::ItemList>(&arena);
-        if (!list->ParseFromString(bytes)) state.SkipWithError("parse failed");
-        benchmark::DoNotOptimize(readAll(*list));
-    }
-    countUnits(state, state.range(0), "item");
+        if (!list->ParseFromString(bytes)) return std::nullopt;
+        return readAll(*list);
+    });
 }
 
 void BM_Decode(benchmark::State& state)
 {
-    const std::string& bytes = replyBytes(state.range(0));
-    ProtobufCodec& decoder = codec();
-    for (auto _ : state) {
-        auto table = decoder.decode(kMessage, bytes);
-        if (!table) state.SkipWithError("decode failed");
+    eachIteration(state, [](const std::string& bytes) -> std::optional<std::int64_t> {
+        auto table = codec().decode(kMessage, bytes);
+        if (!table) return std::nullopt;
         benchmark::DoNotOptimize(table);
-    }
-    countUnits(state, state.range(0), "item");
+        return 0;
+    });
 }
 
 void BM_DecodeViewReads(benchmark::State& state)
 {
-    const std::string& bytes = replyBytes(state.range(0));
-    ProtobufCodec& decoder = codec();
-    for (auto _ : state) {
-        auto table = decoder.decode(kMessage, bytes);
-        if (!table) state.SkipWithError("decode failed");
-        std::int64_t sum = 0;
-        for (const FieldTable& item : (*table)["items"]) {
-            sum += item["id"].asInt() + item["item_id"].asInt() + item["count"].asInt() + item["price"].asInt() +
+    eachIteration(state, [](const std::string& bytes) {
+        return decodeAndRead(bytes, [](const FieldTable& item) {
+            return item["id"].asInt() + item["item_id"].asInt() + item["count"].asInt() + item["price"].asInt() +
                    item["type"].asInt() + item["state"].asInt() + item["expire_time"].asInt();
-        }
-        benchmark::DoNotOptimize(sum);
-    }
-    countUnits(state, state.range(0), "item");
+        });
+    });
 }
 
 void BM_DecodeKeyedReads(benchmark::State& state)
 {
-    const std::string& bytes = replyBytes(state.range(0));
-    ProtobufCodec& decoder = codec();
-    for (auto _ : state) {
-        auto table = decoder.decode(kMessage, bytes);
-        if (!table) state.SkipWithError("decode failed");
-        std::int64_t sum = 0;
-        for (const FieldTable& item : (*table)["items"]) {
-            sum += item.intAt("id") + item.intAt("item_id") + item.intAt("count") + item.intAt("price") +
+    eachIteration(state, [](const std::string& bytes) {
+        return decodeAndRead(bytes, [](const FieldTable& item) {
+            return item.intAt("id") + item.intAt("item_id") + item.intAt("count") + item.intAt("price") +
                    item.intAt("type") + item.intAt("state") + item.intAt("expire_time");
-        }
-        benchmark::DoNotOptimize(sum);
-    }
-    countUnits(state, state.range(0), "item");
+        });
+    });
 }
 
 BENCHMARK(BM_GeneratedHeap)->Apply(atItemCounts);
