@@ -25,9 +25,9 @@ struct FieldNode {
     std::uint32_t size = 0;
     FieldKind kind = FieldKind::Null;
     bool isUnsigned = false;
-    // The key's length (kLongKey for longer names) and first character, so
-    // that a look-up passes over the other members without reaching their
-    // names.
+    // The key's length (kLongKey for names that long or longer) and first
+    // character, so that a look-up passes over the other members without
+    // reaching their names.
     std::uint8_t keyLength = 0;
     char keyFirst = 0;
 

@@ -67,9 +67,9 @@ public:
     std::string asString(std::string_view fallback = "") const;
     bool asBool(bool fallback = false) const { return optBool().value_or(fallback); }
 
-    // The member named `key` read as (*this)[key].asInt(fallback) and the
-    // others read it, without making a view of it (no reference to the
-    // document is taken): what record builders use, field after field.
+    // The member named `key`, read as (*this)[key].asInt(fallback) and its
+    // kin would read it, but without making a view of it (no reference to
+    // the document is taken): what record builders use, field after field.
     std::int64_t intAt(std::string_view key, std::int64_t fallback = 0) const;
     std::uint64_t uintAt(std::string_view key, std::uint64_t fallback = 0) const;
     double doubleAt(std::string_view key, double fallback = 0) const;
