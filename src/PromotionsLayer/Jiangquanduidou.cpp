@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "src/PromotionsLayer/NewsprotResources.h"
+#include "src/config/WritablePath.h"
 #include "src/config/PlayerField.h"
 #include "src/hostbind/PlayerFields.h"
 #include "src/net/SendRequest.h"
@@ -49,7 +50,7 @@ ScreenReplies Jiangquanduidou::replies()
 
 void Jiangquanduidou::init()
 {
-    NewsprotResources::addSearchPath();
+    addWritableSearchPath(NewsprotResources::kFolder);
     auto background = picture("roomsportduiprizebg.png");
     background->setName("exchangeBg");
     background->setPosition(kBackgroundCentre);

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "host/Host.h"
 #include "src/PromotionsLayer/NewsprotResources.h"
+#include "src/config/WritablePath.h"
 #include "src/backpack/BackpackManager.h"
 #include "src/ui/TipPopupLayer.h"
 #include "src/util/StringUtils.h"
@@ -81,7 +82,7 @@ ScreenReplies JieriLayer::replies()
 
 void JieriLayer::init()
 {
-    NewsprotResources::addSearchPath();
+    addWritableSearchPath(NewsprotResources::kFolder);
     background_ = picture(backgroundOf(isorlingqu));
     background_->setName("festivalPage");
     background_->setPosition(kPageCentre);

@@ -1,17 +1,6 @@
 #include "src/PromotionsLayer/NewsprotResources.h"
 
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "src/config/WritablePath.h"
-
 namespace NewsprotResources {
-
-void addSearchPath()
-{
-    if (const std::string writable = WRITEABLEPATH(); !writable.empty()) {
-        engine::Director::get().fileUtils().addSearchPath(writable + std::string(kFolder));
-    }
-}
 
 std::string image(std::string_view name) { return std::string(kFolder) + std::string(name); }
 

@@ -8,11 +8,8 @@
 // The picture folder of the festival gift and the ticket exchange panels.
 namespace NewsprotResources {
 
+// Also put on the search path under the writable folder, for a hot update's copy.
 inline constexpr std::string_view kFolder = "src/PromotionsLayer/res/newsprotres/";
-
-// Appends the hot update's copy of the folder (under the writable path) to
-// the resource search path.
-void addSearchPath();
 
 // A picture of the folder, by its path in the resource tree. Buttons too:
 // by file name alone they would be found only in a hot update's copy, and a

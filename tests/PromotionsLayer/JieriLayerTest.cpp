@@ -173,7 +173,9 @@ TEST_F(JieriLayerTest, AClaimShowsTheMessageRegistersTheItemAndMarksClaimedWhenT
             << c.festival;
         auto popup = popupOf(*panel);
         ASSERT_NE(popup, nullptr) << c.festival;
-        if (!c.message.empty()) EXPECT_THAT(labelTexts(popup), ::testing::Contains(c.message));
+        if (!c.message.empty()) {
+            EXPECT_THAT(labelTexts(popup), ::testing::Contains(c.message));
+        }
         EXPECT_TRUE(panel->lingqubutton->isVisible());
 
         tap(popup->btn_left);

@@ -50,10 +50,10 @@ protected:
     }
 };
 
-TEST_F(PromotionsLayerTest, AsksOnceWithoutTheBusyIndicator)
+TEST_F(PromotionsLayerTest, AsksOnceWithThePlayersOwnIdOnlyAndNoBusyIndicator)
 {
     auto page = openPage(R"({"isopen":"success","endtime":0,"data":[{"id":3}]})");
-    EXPECT_EQ(web.hits(kScript), 1);
+    EXPECT_THAT(web.targets(kScript), ElementsAre(std::string(kScript) + "?userid=7"));
     EXPECT_THAT(host->callsNamed("host_set_wait_state"), ::testing::IsEmpty());
 }
 
