@@ -25,7 +25,8 @@ std::shared_ptr<engine::ui::TableView> makeTable(std::size_t rows)
                               auto cell = view.dequeueCell();
                               if (!cell) cell = engine::ui::TableViewCell::create();
                               cell->removeAllChildren();
-                              cell->addChild(engine::Label::createWithTTF(std::to_string(idx), "fonts/fangzheng.ttf", 26));
+                              cell->addChild(
+                                  engine::Label::createWithTTF(std::to_string(idx), "fonts/fangzheng.ttf", 26));
                               return cell;
                           }});
     return table;

@@ -106,7 +106,8 @@ TEST_F(SportLayerTest, ABlankFirstTabHidesEveryPanel)
     for (int code : {104, 105, 106}) {
         host->setVersion("1.0.0.0");
         rebuildHostBind();
-        nlohmann::json list = {{{"action", code}, {"isopen", 1}, {"activename", "10.01"}}, {{"action", 101}, {"isopen", 1}}};
+        nlohmann::json list = {{{"action", code}, {"isopen", 1}, {"activename", "10.01"}},
+                               {{"action", 101}, {"isopen", 1}}};
         auto hub = openWith(list.dump());
         EXPECT_EQ(hub->currentclick, code);
         EXPECT_EQ(panelsShown(*hub), (std::vector<bool>{false, false, false})) << code;
