@@ -145,6 +145,18 @@ TEST_F(SportLayerTest, BadgesFollowTheirFlagsAndClearOnlyOnATap)
     EXPECT_FALSE(host->redDotData(2));
 }
 
+TEST_F(SportLayerTest, TheLuckyCollectionTabGetsAPlainBadgeFromAHundredCollected)
+{
+    for (const std::int64_t collected : {99, 100}) {
+        host->setPlayerField(14, host::Value(collected));
+        auto hub = openOn({128});
+        const auto& tab = hub->m_btns.at(0);
+        EXPECT_EQ(tab->getChildrenCount(), collected >= 100 ? 3U : 2U) << collected;
+        EXPECT_EQ(tab->badge, nullptr) << "not handed to the host";
+        hub->removeFromParent();
+    }
+}
+
 TEST_F(SportLayerTest, ClosingUnregistersTheTabBadgesAndSwitchesTheLobbyBadge)
 {
     struct Case {

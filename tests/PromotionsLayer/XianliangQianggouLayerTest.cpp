@@ -213,15 +213,19 @@ TEST_F(XianliangQianggouLayerTest, RowsByStateAndUnbuyableRows)
 {
     auto noPrice = goods(1, 6);
     noPrice.erase("shopvalue");
+    auto fractionalAmount = goods(0, 0);
+    fractionalAmount["lastgetscore"] = 1000.5;
     open({{"isopen", "success"},
           {"endtime", 600},
-          {"data", {goods(1, 6, RushGoods::kSoldOut), goods(1, 6, 7), noPrice}}});
+          {"data", {goods(1, 6, RushGoods::kSoldOut), goods(1, 6, 7), noPrice, fractionalAmount}}});
     EXPECT_FALSE(rowButton(0)->isVisible());
     EXPECT_TRUE(panel->m_innerLayer->cellAtIndex(0)->findChildByName("selloff")->isVisible());
     EXPECT_TRUE(rowButton(1)->isVisible());
     EXPECT_TRUE(panel->m_innerLayer->cellAtIndex(1)->findChildByName("selloff")->isVisible());
     tap(rowButton(1));
     tap(rowButton(2));
+    panel->m_innerLayer->jumpToBottom();
+    tap(rowButton(3));
     settle();
     EXPECT_EQ(hits("rushshop.php"), 0);
 }

@@ -109,9 +109,11 @@ TEST_F(WebActivityServerTest, HeldRequestsWaitUntilReleasedOldestFirstOrAllAtOnc
     pollUntil([&] { return server.heldCount() == 3; });
     EXPECT_TRUE(done.empty());
 
+    // The second to arrive, whichever connection brought it.
+    const std::string second = logged().at(1).substr(std::string("web: GET ").size());
     EXPECT_EQ(server.release("/held", 2), 1U);
     pollUntil([&] { return done.size() == 1; });
-    EXPECT_EQ(done, (std::vector<std::string>{"/held?n=2"}));
+    EXPECT_EQ(done, (std::vector<std::string>{second}));
     EXPECT_EQ(server.release("/held", 5), 0U) << "only two are still held";
 
     EXPECT_EQ(server.release("/held"), 2U);
