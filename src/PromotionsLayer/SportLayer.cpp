@@ -110,7 +110,7 @@ void SportLayer::onActivityList(const FieldTable& reply)
         }
     }
     createPanels();
-    buildTabList();
+    if (!isCleanedUp()) buildTabList();
 }
 
 void SportLayer::createPanels()
