@@ -234,18 +234,23 @@ void OnlineReward_layer::onClose()
 
 void OnlineReward_layer::onClaim()
 {
-    if (claimRequestOut_) return;
+    if (claimRequest_.isOut()) {
+        // Counted on every tap, also one ignored while the claim is out.
+        HostBind().track_event("ONLINE_REWARD_RECEIVE");
+        return;
+    }
     playCoinShower(kCoinShowerZ);
     HostBind().track_event("ONLINE_REWARD_RECEIVE");
-    claimRequestOut_ =
-        sendGameRequest(CMD::ONLINE_REWARD_RECIVE_RESP,
-                        "GameServerReceiveOnLineRewrdReq.GameServerReceiveOnLineRewrdReq", {{"time", send_time}});
+    if (sendGameRequest(CMD::ONLINE_REWARD_RECIVE_RESP,
+                        "GameServerReceiveOnLineRewrdReq.GameServerReceiveOnLineRewrdReq", {{"time", send_time}})) {
+        claimRequest_.start(*this);
+    }
 }
 
 bool OnlineReward_layer::funcReceiveServerCommand(int command, const std::string& body, int)
 {
     if (command != CMD::ONLINE_REWARD_RECIVE_RESP) return false;
-    claimRequestOut_ = false;
+    claimRequest_.finish(*this);
     recvClaim(body);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Scheduler.h"
+#include "src/net/RequestInFlight.h"
 #include "src/ui/BaseLayer.h"
 
 #include <cstdint>
@@ -71,5 +72,5 @@ private:
 
     engine::TimerId refreshTimer_ = 0;
     // A tap while the claim is out is ignored: one grant, one request.
-    bool claimRequestOut_ = false;
+    RequestInFlight claimRequest_{"OnlineReward_layer: claim"};
 };

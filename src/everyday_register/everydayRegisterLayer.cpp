@@ -171,11 +171,11 @@ bool everydayRegisterLayer::funcReceiveServerCommand(int command, const std::str
         }
         return true;
     case CMD::LOGINSERVER_QIANDAO:
-        signRequestOut_ = false;
+        signRequest_.finish(*this);
         if (auto reply = decodeReply(command, "QianDaoProto.QianDaoSignResp", body)) recvSigned_info(*reply);
         return true;
     case CMD::LOGINSERVER_QIANDAO_RECV_TOTAL:
-        boxRequestOut_ = false;
+        boxRequest_.finish(*this);
         if (auto reply = decodeReply(command, "QianDaoProto.QianDaoTotalRecvResp", body)) recvAll_info(*reply);
         return true;
     default: return false;
@@ -189,7 +189,8 @@ void everydayRegisterLayer::onExit()
     pAll_reg_num = 0;
     pSigned_Tag = 0;
     pAction_15_st = pAction_25_st = pAction_9_st = FINISH_STUS::DISABLE;
-    signRequestOut_ = boxRequestOut_ = false;
+    signRequest_.finish(*this);
+    boxRequest_.finish(*this);
 }
 
 void everydayRegisterLayer::send_enter_msg() { host::current().host_send_command(CMD::LOGINSERVER_QIANDAO_INDEX, ""); }
@@ -300,13 +301,14 @@ void everydayRegisterLayer::showNotice(const std::string& text)
 
 void everydayRegisterLayer::Btn_reigster_call_back()
 {
-    if (signRequestOut_) return;
+    // Counted on every press, also one ignored while the sign-in is out.
     HostBind().track_event("DAILY_SIGN_SIGN", "");
+    if (signRequest_.isOut()) return;
     if (isTodaySigned()) {
         showNotice("今日已经签到");
         return;
     }
-    signRequestOut_ = true;
+    signRequest_.start(*this);
     host::current().host_send_command(CMD::LOGINSERVER_QIANDAO, "");
 }
 
@@ -325,7 +327,7 @@ void everydayRegisterLayer::recvSigned_info(const FieldTable& reply)
 
 void everydayRegisterLayer::Btn_box_call_back(int day)
 {
-    if (boxRequestOut_) return;
+    if (boxRequest_.isOut()) return;
     const int* state = boxState(day);
     if (!state) return;
     if (*state == FINISH_STUS::DONE) {
@@ -340,8 +342,9 @@ void everydayRegisterLayer::Btn_box_call_back(int day)
 
 void everydayRegisterLayer::send_dayCount_msg(int day)
 {
-    boxRequestOut_ =
-        sendRequest(CMD::LOGINSERVER_QIANDAO_RECV_TOTAL, "QianDaoProto.QianDaoTotalRecvReq", {{"day", day}});
+    if (sendRequest(CMD::LOGINSERVER_QIANDAO_RECV_TOTAL, "QianDaoProto.QianDaoTotalRecvReq", {{"day", day}})) {
+        boxRequest_.start(*this);
+    }
 }
 
 void everydayRegisterLayer::recvAll_info(const FieldTable& reply)

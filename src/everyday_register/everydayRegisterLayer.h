@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/WallClock.h"
+#include "src/net/RequestInFlight.h"
 #include "src/ui/BaseLayer.h"
 
 #include <memory>
@@ -91,8 +92,7 @@ private:
     std::shared_ptr<engine::ui::Text> rewardText_;
     std::vector<std::shared_ptr<engine::Sprite>> streakMarks_;
     std::shared_ptr<engine::Sprite> sevenDayMark_;
-    // A press whose request is still out is ignored, so that one grant is
-    // never asked for, shown or credited twice.
-    bool signRequestOut_ = false;
-    bool boxRequestOut_ = false;
+    // A press whose request is still out is ignored.
+    RequestInFlight signRequest_{"everydayRegisterLayer: sign-in"};
+    RequestInFlight boxRequest_{"everydayRegisterLayer: box claim"};
 };

@@ -116,7 +116,13 @@ public:
 
     std::shared_ptr<engine::Sprite> replaceimage;  // the big head picture
     std::shared_ptr<engine::Node> touxiang_adddown;
-    std::vector<std::shared_ptr<engine::ui::CheckBox>> touxiangXuanzhes;
+    // A head box of the main panel and what it carries.
+    struct HeadBox {
+        std::shared_ptr<engine::ui::CheckBox> checkBox;
+        int t_index_ = 0;  // the box number, 1 to 6: with the sex shown it names the head
+        std::shared_ptr<engine::Sprite> picture;  // the head of this box for the sex shown
+    };
+    std::vector<HeadBox> touxiangXuanzhes;
     std::shared_ptr<engine::ui::CheckBox> nanxuanzebtn;
     std::shared_ptr<engine::ui::CheckBox> nvxuanzebtn;
 
@@ -185,7 +191,7 @@ private:
     void recvPlayerInfo(const FieldTable& resp);
 
     // profile
-    void chooseHead(int box);
+    void chooseHead(const HeadBox& box);
     void saveProfile();
     void sendProfileUpdate(const std::string& nickname, const std::optional<std::string>& faceIcon);
 
@@ -213,7 +219,6 @@ private:
 
     std::optional<PhonePage> phonePage_;
     std::optional<AccountPage> accountPage_;
-    std::vector<std::shared_ptr<engine::Sprite>> headBoxPictures_;
     // A head box chosen since the last photo: the save switches the host to
     // the built-in head.
     bool headChosen_ = false;

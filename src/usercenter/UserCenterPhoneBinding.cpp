@@ -237,8 +237,8 @@ void UserCenterLayer::recvPhoneBinding(const FieldTable& resp)
     isorbangding(true);
     shoujihaotext->setString(maskedPhoneNumber(userphonehao.reveal()));
     HostBind().setRedDotStatus(RED_DOT_TYPE::DT_TX, false);
-    if (const std::int64_t score = resp["score"].asInt(); score > 0) {
-        setPlayerNumber(PlayerField::GOLD, playerNumber(PlayerField::GOLD) + score);
+    if (const FieldTable score = resp["score"]; score.isNumber()) {
+        setPlayerNumber(PlayerField::GOLD, playerNumber(PlayerField::GOLD) + score.asInt());
     }
     stopCountdown();
     auto popup = showNotice("恭喜您！绑定手机成功！");

@@ -47,8 +47,7 @@ void UserCenterLayer::buildHeadControls()
         picture->setScale(kBoxPictureScale);
         picture->setPosition(checkBox->getPosition() + kBoxPictureOffset);
         checkBox->getParent()->addChild(picture, checkBox->getLocalZOrder() + 1);
-        touxiangXuanzhes.push_back(checkBox);
-        headBoxPictures_.push_back(picture);
+        touxiangXuanzhes.push_back({checkBox, box, picture});
     }
 
     const int sex = HeadPicture::normalisedSex(playerNumber(PlayerField::SEX));
@@ -59,10 +58,10 @@ void UserCenterLayer::buildHeadControls()
     touxiang_adddown->addChild(replaceimage);
 
     const std::weak_ptr<UserCenterLayer> weak = self();
-    for (int box = 1; box <= HeadPicture::kBoxes; ++box) {
-        touxiangXuanzhes[static_cast<std::size_t>(box - 1)]->addEventListener(
-            [weak, box](const std::shared_ptr<engine::Node>&, engine::ui::CheckBox::EventType) {
-                if (auto center = weak.lock()) center->chooseHead(box);
+    for (std::size_t i = 0; i < touxiangXuanzhes.size(); ++i) {
+        touxiangXuanzhes[i].checkBox->addEventListener(
+            [weak, i](const std::shared_ptr<engine::Node>&, engine::ui::CheckBox::EventType) {
+                if (auto center = weak.lock()) center->chooseHead(center->touxiangXuanzhes[i]);
             });
     }
     // Every change, a tap on the selected box too, re-applies the sex: the
@@ -83,20 +82,18 @@ void UserCenterLayer::setSex(int sex)
     nvxuanzebtn->setSelected(sex == HeadPicture::kFemale);
     if (sex == xingbie) return;
     xingbie = sex;
-    for (std::size_t i = 0; i < touxiangXuanzhes.size(); ++i) {
-        touxiangXuanzhes[i]->setSelected(false);
-        headBoxPictures_[i]->setTexture(HeadPicture::imageFor(HeadPicture::idForBox(static_cast<int>(i) + 1, sex)));
+    for (const auto& box : touxiangXuanzhes) {
+        box.checkBox->setSelected(false);
+        box.picture->setTexture(HeadPicture::imageFor(HeadPicture::idForBox(box.t_index_, sex)));
     }
 }
 
-void UserCenterLayer::chooseHead(int box)
+void UserCenterLayer::chooseHead(const HeadBox& chosen)
 {
-    for (std::size_t i = 0; i < touxiangXuanzhes.size(); ++i) {
-        touxiangXuanzhes[i]->setSelected(static_cast<int>(i) + 1 == box);
-    }
+    for (const auto& box : touxiangXuanzhes) box.checkBox->setSelected(box.t_index_ == chosen.t_index_);
     // The host hears of the built-in head only when the player saves.
     headChosen_ = true;
-    const int id = HeadPicture::idForBox(box, xingbie);
+    const int id = HeadPicture::idForBox(chosen.t_index_, xingbie);
     replaceshowpic(id);
     tuxiangid = id;
 }

@@ -261,11 +261,18 @@ TEST_F(PhoneBindingTest, SuccessGrantsTheGoldAndShowsTheBoundNumber)
     EXPECT_TRUE(center->layer_userlayer->isVisible());
 }
 
-TEST_F(PhoneBindingTest, SuccessWithoutScoreLeavesTheGoldAlone)
+TEST_F(PhoneBindingTest, SuccessAddsWhateverScoreTheServerSends)
 {
-    openPage();
-    bindReply(CMD::LOGINSERVER_BIND_ACCOUNT, "SUCCESS", 0);
-    EXPECT_TRUE(host->callsNamed("host_call_set_userinfo").empty());
+    const std::pair<int, int> cases[] = {{0, 100}, {-30, 70}, {7, 107}};
+    for (const auto& [score, gold] : cases) {
+        SCOPED_TRACE(score);
+        host->setPlayerField(3, 100);
+        openPage();
+        bindReply(CMD::LOGINSERVER_BIND_ACCOUNT, "SUCCESS", score);
+        EXPECT_EQ(host->playerField(3), host::Value(gold));
+        EXPECT_EQ(host->callsNamed("host_call_set_userinfo").size(), 1u) << "the new total is written";
+        center->removeFromParent();
+    }
 }
 
 TEST_F(PhoneBindingTest, ViewButtonShowsTheBoundNumberFromThePlayerInfo)
