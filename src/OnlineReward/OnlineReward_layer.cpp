@@ -9,7 +9,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "host/Host.h"
 #include "src/OnlineReward/MessageBox_layer.h"
 #include "src/OnlineReward/OnlineRewardState.h"
 #include "src/OnlineReward/TimeLeft.h"
@@ -62,9 +61,6 @@ void addLabel(const std::shared_ptr<engine::Node>& content, const std::string& t
 
 std::shared_ptr<OnlineReward_layer> OnlineReward_layer::create_layer()
 {
-    // The window subscribes the pushed schedule too; the lobby icon is the
-    // one that acts on it.
-    host::current().registerCMDHandler(CMD::ONLINE_REWARD_RESP);
     return open<OnlineReward_layer>();
 }
 
@@ -73,6 +69,8 @@ ScreenReplies OnlineReward_layer::replies()
     return ScreenReplies::of<OnlineReward_layer>()
         .descriptors("src/OnlineReward/pb/", {"GameServerOnlieRewardResp", "GameServerReceiveOnLineRewrdReq",
                                               "GameServerReceiveOnLineRewrdResp"})
+        // The pushed schedule: the lobby icon is the one that acts on it.
+        .subscribe(CMD::ONLINE_REWARD_RESP)
         .on(CMD::ONLINE_REWARD_RECIVE_RESP, "GameServerReceiveOnLineRewrdResp.GameServerReceiveOnLineRewrdResp",
             &OnlineReward_layer::recvClaim);
 }

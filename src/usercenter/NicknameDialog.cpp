@@ -1,7 +1,6 @@
 #include "src/usercenter/NicknameDialog.h"
 
 #include "engine/Director.h"
-#include "engine/Log.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
@@ -36,12 +35,13 @@ bool NicknameDialog::build(ScreenLayout& layout)
     auto payBtn = layout.required<engine::ui::Button>("payBtn");
     auto cancelBtn = layout.required<engine::ui::Button>("cancelBtn");
     tips_ = layout.required("tips");
-    // Both parts name their button okBtn: the input part's comes first in
-    // the file, the confirmation's is looked up within its own part.
-    auto okBtn = layout.required<engine::ui::Button>("okBtn");
-    auto tipsOkBtn = tips_ ? tips_->findChildByName<engine::ui::Button>("okBtn") : nullptr;
-    if (!tipsOkBtn) engine::logLine("UserCenterLayer: layout " + std::string(kNicknameLayout) + " has no okBtn in tips");
-    if (!layout.complete() || !tipsOkBtn) return false;
+    if (!layout.complete()) return false;
+    // Both parts name their button okBtn: each is looked up in its own part.
+    ScreenLayout inputPart("UserCenterLayer", kNicknameLayout, changename);
+    ScreenLayout confirmationPart("UserCenterLayer", kNicknameLayout, tips_);
+    auto okBtn = inputPart.required<engine::ui::Button>("okBtn");
+    auto tipsOkBtn = confirmationPart.required<engine::ui::Button>("okBtn");
+    if (!inputPart.complete() || !confirmationPart.complete()) return false;
 
     changesMade_ = playerNumber(PlayerField::NICKNAME_CHANGES);
     diamonds_ = playerNumber(PlayerField::DIAMONDS);
