@@ -25,11 +25,6 @@ void UserCenterLayer::closeAccountPage()
     accountPage_.reset();
 }
 
-AccountRegistrationPage* UserCenterLayer::accountPage() const
-{
-    return accountPage_ && accountPage_->isOpen() ? accountPage_.get() : nullptr;
-}
-
 void UserCenterLayer::sendRegistration(const std::string& accountName, SecretText password)
 {
     auto& host = host::current();

@@ -122,8 +122,6 @@ public:
     // --- account registration ---
     void boundAccount();
     void closeAccountPage();
-    // The open account page, or null.
-    AccountRegistrationPage* accountPage() const;
     // Sends the registration with the busy indicator on, keeping the name
     // and the password until the reply hands them to the host.
     void sendRegistration(const std::string& accountName, SecretText password);
