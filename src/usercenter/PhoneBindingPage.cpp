@@ -151,7 +151,7 @@ void PhoneBindingPage::stopCountdown()
     baseyanzhenmashu = kCountdownSeconds;
 }
 
-void PhoneBindingPage::updateyanzheng(double)
+void PhoneBindingPage::updateyanzheng()
 {
     --baseyanzhenmashu;
     if (baseyanzhenmashu > 0) {

@@ -30,7 +30,7 @@ public:
     void showTip(int shown) const;
     void recvVerifyCode(const FieldTable& resp);
     // The countdown's tick, every second.
-    void updateyanzheng(double dt);
+    void updateyanzheng();
     void stopCountdown();
 
     engine::TimerId yanzhenmashu = 0;  // the countdown's timer, 0 when none runs
