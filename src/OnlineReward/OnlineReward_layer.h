@@ -8,8 +8,6 @@
 #include <memory>
 #include <string>
 
-class FieldTable;
-
 namespace engine {
 class Sprite;
 namespace ui {

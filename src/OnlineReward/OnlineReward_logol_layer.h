@@ -7,8 +7,6 @@
 #include <memory>
 #include <string>
 
-class FieldTable;
-
 namespace engine {
 class Label;
 class Sprite;
