@@ -2,6 +2,7 @@
 #include "engine/TouchDispatcher.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TableView.h"
+#include "src/PromotionsLayer/HubPanels.h"
 #include "src/PromotionsLayer/SportLayer.h"
 #include "src/PromotionsLayer/SportTabButton.h"
 #include "src/config/RedDot.h"
@@ -38,10 +39,14 @@ protected:
         for (const auto& entry : hub.SportListData) codes.push_back(entry.code);
         return codes;
     }
-    static std::vector<bool> panelsShown(const SportLayer& hub)
+    // The codes of the panels shown; every panel of the makers' table is made.
+    static std::vector<int> panelsShown(const SportLayer& hub)
     {
-        std::vector<bool> shown;
-        for (const auto& panel : hub.panels) shown.push_back(panel.layer->isVisible());
+        EXPECT_EQ(hub.panels.size(), hubPanelMakers().size());
+        std::vector<int> shown;
+        for (const auto& panel : hub.panels) {
+            if (panel.layer->isVisible()) shown.push_back(panel.code);
+        }
         return shown;
     }
     static void tapTab(const SportLayer& hub, std::size_t row)
@@ -67,8 +72,7 @@ TEST_F(SportLayerTest, AListedSetGetsTabsInOrderAndTheFirstIsSelected)
     EXPECT_EQ(tabCodes(*hub), (std::vector<int>{120, 101, 102}));
     EXPECT_EQ(hub->currentclick, 120);
     EXPECT_EQ(hub->morentag, 1);
-    // Rush purchase, lucky bag, one-yuan: only the one-yuan offer shows.
-    EXPECT_EQ(panelsShown(*hub), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(panelsShown(*hub), (std::vector<int>{120}));
     EXPECT_TRUE(hub->m_btns.at(0)->isPressed());
     EXPECT_FALSE(hub->m_btns.at(1)->isPressed());
     // The rush purchase asks for its goods whether listed or not.
@@ -76,7 +80,7 @@ TEST_F(SportLayerTest, AListedSetGetsTabsInOrderAndTheFirstIsSelected)
 
     tapTab(*hub, 1);
     EXPECT_EQ(hub->currentclick, 101);
-    EXPECT_EQ(panelsShown(*hub), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(panelsShown(*hub), (std::vector<int>{101}));
     EXPECT_FALSE(hub->m_btns.at(0)->isPressed());
     EXPECT_TRUE(hub->m_btns.at(1)->isPressed());
     EXPECT_EQ(hub->curSelIndex, 1U);
@@ -87,7 +91,7 @@ TEST_F(SportLayerTest, EmptyListsCreateThePanelsHiddenAndBadRepliesCreateNothing
     for (const char* body : {"[]", "{}"}) {
         auto hub = openWith(body);
         EXPECT_TRUE(hub->SportListData.empty()) << body;
-        EXPECT_EQ(panelsShown(*hub), (std::vector<bool>{false, false, false})) << body;
+        EXPECT_TRUE(panelsShown(*hub).empty()) << body;
         hub->removeFromParent();
     }
     for (const char* body : {"not json", "12", "\"text\"", "null"}) {
@@ -109,7 +113,7 @@ TEST_F(SportLayerTest, ABlankFirstTabHidesEveryPanel)
         nlohmann::json list = {{{"action", code}, {"isopen", 1}, {"activename", "10.01"}}, {{"action", 101}, {"isopen", 1}}};
         auto hub = openWith(list.dump());
         EXPECT_EQ(hub->currentclick, code);
-        EXPECT_EQ(panelsShown(*hub), (std::vector<bool>{false, false, false})) << code;
+        EXPECT_TRUE(panelsShown(*hub).empty()) << code;
         hub->removeFromParent();
     }
 }
