@@ -16,7 +16,7 @@ struct NoticeLook {
     // `font` names a system font instead of a font file.
     bool systemFont = false;
     double fontSize = 24;
-    engine::Color3B color;
+    engine::Color3B color = {};  // white
     // From the window's centre.
     engine::Vec2 offset{0, 0};
     // Wraps and centres the text in this width; 0 keeps it on one line.
