@@ -1,8 +1,5 @@
 #include "src/backpack/BackpackGiveDialog.h"
 
-#include "engine/Log.h"
-#include "engine/UiLoader.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
@@ -17,7 +14,6 @@ namespace {
 
 using namespace BackpackHost;
 
-constexpr const char* kLayoutFile = "src/backpack/beibao/giveNode.csb";
 constexpr const char* kWrongInput = "请输入正确的赠送ID和数量！";
 
 }  // namespace
@@ -25,24 +21,21 @@ constexpr const char* kWrongInput = "请输入正确的赠送ID和数量！";
 std::shared_ptr<BackpackGiveDialog> BackpackGiveDialog::create(const std::shared_ptr<BackpackLayer>& screen,
                                                                std::int64_t itemId, std::shared_ptr<PropCell> cell)
 {
-    auto dialog = construct<BackpackGiveDialog>();
-    dialog->m_screen = screen;
-    dialog->m_itemId = itemId;
-    dialog->m_cell = std::move(cell);
-    dialog->init();
-    return dialog;
+    return make<BackpackGiveDialog>(screen, itemId, std::move(cell));
 }
 
-void BackpackGiveDialog::init()
+const BackpackItemDialog::Parts& BackpackGiveDialog::parts() const
 {
-    m_root = engine::UiLoader::createNode(kLayoutFile);
-    if (!m_root) {
-        engine::logLine("backpack: no give dialog layout; the dialog stays empty");
-        return;
-    }
-    m_root->setPosition(gWinSize.width / 2, gWinSize.height / 2);
-    addChild(m_root);
+    static constexpr Parts kParts{.layout = "src/backpack/beibao/giveNode.csb",
+                                  .action = "giveBtn",
+                                  .panel = "tipslayer",
+                                  .panelText = "Text_21",
+                                  .panelClose = "closeBtn"};
+    return kParts;
+}
 
+void BackpackGiveDialog::fill()
+{
     if (auto name = m_root->findChildByName<engine::ui::Text>("nameText")) {
         name->setString(itemText(ItemAttribute::NAME, m_itemId));
         name->setTag(static_cast<int>(m_itemId));
@@ -52,50 +45,12 @@ void BackpackGiveDialog::init()
     }
     m_countInput = m_root->findChildByName<engine::ui::TextField>("TextField_1");
     m_receiverInput = m_root->findChildByName<engine::ui::TextField>("TextField_2");
-    m_panel = m_root->getChildByName("tipslayer");
-    setPanelVisible(false);
-
-    const std::weak_ptr<BackpackGiveDialog> weak = std::static_pointer_cast<BackpackGiveDialog>(shared_from_this());
-    auto onClick = [weak](const std::shared_ptr<engine::Node>& parent, std::string_view name,
-                          void (BackpackGiveDialog::*action)()) {
-        auto button = parent ? parent->getChildByName<engine::ui::Button>(name) : nullptr;
-        if (!button) return;
-        button->addClickEventListener([weak, action](const std::shared_ptr<engine::Node>&) {
-            if (auto self = weak.lock()) ((*self).*action)();
-        });
-    };
-    onClick(m_root, "giveBtn", &BackpackGiveDialog::pressGive);
-    onClick(m_panel, "okBtn", &BackpackGiveDialog::pressOk);
-    if (auto close = m_root->getChildByName<engine::ui::Button>("closeBtn")) {
-        close->addClickEventListener([weak](const std::shared_ptr<engine::Node>&) {
-            if (auto self = weak.lock()) self->removeFromParent();
-        });
-    }
-    if (auto close = m_panel ? m_panel->getChildByName<engine::ui::Button>("closeBtn") : nullptr) {
-        close->addClickEventListener([weak](const std::shared_ptr<engine::Node>&) {
-            if (auto self = weak.lock()) self->setPanelVisible(false);
-        });
-    }
 }
 
 void BackpackGiveDialog::limitInputs()
 {
-    for (const auto& [input, length] : {std::pair{m_countInput, kCountLength}, std::pair{m_receiverInput, kReceiverLength}}) {
-        if (!input) continue;
-        input->setMaxLengthEnabled(true);
-        input->setMaxLength(length);
-    }
-}
-
-void BackpackGiveDialog::setPanelVisible(bool visible)
-{
-    if (m_panel) m_panel->setVisible(visible);
-}
-
-void BackpackGiveDialog::showPanel(const std::string& text)
-{
-    setPanelVisible(true);
-    if (auto label = m_panel ? m_panel->getChildByName<engine::ui::Text>("Text_21") : nullptr) label->setString(text);
+    limitedInput("TextField_1", kCountLength);
+    limitedInput("TextField_2", kReceiverLength);
 }
 
 void BackpackGiveDialog::showGivesLeft(std::int64_t givesLeft)
@@ -123,7 +78,7 @@ void BackpackGiveDialog::showLookUp(const std::string& nick, std::int64_t count,
               "！");
 }
 
-void BackpackGiveDialog::pressGive()
+void BackpackGiveDialog::pressAction()
 {
     // Ready only once the gives left are known.
     if (!giveNum || m_giveOut) return;

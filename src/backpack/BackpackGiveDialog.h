@@ -1,14 +1,11 @@
 #pragma once
 
-#include "src/backpack/PropRecord.h"
-#include "src/ui/BaseLayer.h"
+#include "src/backpack/BackpackItemDialog.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-
-class BackpackLayer;
 
 namespace engine::ui {
 class TextField;
@@ -19,7 +16,7 @@ class TextField;
 // looks the receiver up; the panel confirms with the receiver's nickname,
 // and OK gives what that look-up confirmed. The answers arrive through the
 // screen.
-class BackpackGiveDialog : public BaseLayer {
+class BackpackGiveDialog : public BackpackItemDialog {
 public:
     static constexpr int kCountLength = 3;
     static constexpr int kReceiverLength = 8;
@@ -29,10 +26,6 @@ public:
                                                       std::shared_ptr<PropCell> cell);
 
     std::string_view typeName() const override { return "BackpackGiveDialog"; }
-    void init() override;
-
-    std::int64_t itemId() const { return m_itemId; }
-    const std::shared_ptr<PropCell>& cell() const { return m_cell; }
 
     // The answer to the gives-left step: the dialog becomes ready.
     void showGivesLeft(std::int64_t givesLeft);
@@ -40,10 +33,10 @@ public:
     void showLookUp(const std::string& nick, std::int64_t count, std::int64_t receiver);
 
     // The give button: the give test, then a look-up.
-    void pressGive();
+    void pressAction() override;
     // The panel's OK: gives what the look-up confirmed, once; otherwise
     // hides the panel.
-    void pressOk();
+    void pressOk() override;
 
     std::optional<std::int64_t> giveNum;  // none until the gives-left answer
     int presentTag = 0;  // 1: the panel confirms a named receiver
@@ -54,15 +47,10 @@ private:
         std::int64_t receiver = 0;
     };
 
+    const Parts& parts() const override;
+    void fill() override;
     void limitInputs();
-    void showPanel(const std::string& text);
-    void setPanelVisible(bool visible);
 
-    std::weak_ptr<BackpackLayer> m_screen;
-    std::int64_t m_itemId = 0;
-    std::shared_ptr<PropCell> m_cell;
-    std::shared_ptr<engine::Node> m_root;
-    std::shared_ptr<engine::Node> m_panel;
     std::shared_ptr<engine::ui::TextField> m_countInput;
     std::shared_ptr<engine::ui::TextField> m_receiverInput;
     Confirmed m_confirmed;

@@ -21,7 +21,6 @@
 #include "src/config/RechargePage.h"
 #include "src/hostbind/HostBind.h"
 #include "src/hostbind/PlayerFields.h"
-#include "src/util/protobuf/FieldTable.h"
 
 #include <algorithm>
 
@@ -75,17 +74,11 @@ std::shared_ptr<BackpackListLayer> BackpackListLayer::create(int idx, const std:
     auto page = construct<BackpackListLayer>();
     page->m_idx = idx;
     page->m_parentNode = screen;
+    page->init();
     return page;
 }
 
 void BackpackListLayer::init()
-{
-    if (m_headerBuilt) return;
-    m_headerBuilt = true;
-    buildHeader();
-}
-
-void BackpackListLayer::buildHeader()
 {
     layer_backpacklayer = engine::UiLoader::createNode(kLayoutFile);
     if (!layer_backpacklayer) {
@@ -142,23 +135,8 @@ void BackpackListLayer::showTotal(engine::ui::Text& label, std::int64_t total)
     label.setScale(std::max(kSmallestTotalScale, 1 - extra / 10));
 }
 
-void BackpackListLayer::writeTotals(const FieldTable& resp) const
-{
-    const std::int64_t gold = resp["score"].asInt();
-    const std::int64_t diamonds = resp["prize"].asInt();
-    if (gold > 0) {
-        setPlayerNumber(PlayerField::GOLD, gold);
-        showGold(gold);
-    }
-    if (diamonds > 0) {
-        setPlayerNumber(PlayerField::DIAMONDS, diamonds);
-        showDiamonds(diamonds);
-    }
-}
-
 void BackpackListLayer::setData(std::shared_ptr<PropCellList> data)
 {
-    init();
     m_tbData = std::move(data);
     createScrollView();
 }
@@ -170,6 +148,7 @@ void BackpackListLayer::createScrollView()
         return;
     }
     m_btnSize = engine::Sprite::imageSize(kCellImage).value_or(engine::Size{});
+    m_innerHeight = kRows * m_btnSize.height;
     m_gridBuilt = true;
     m_scrollView->setVisible(true);
     m_scrollView->setInnerContainerSize(
@@ -183,6 +162,7 @@ void BackpackListLayer::createScrollView()
 
 void BackpackListLayer::buildGrid()
 {
+    m_index = 0;
     for (int row = 1; row <= kRows; ++row) createOneRow(row);
     if (m_tbListenerLayer.empty()) return;
     m_curSelLayer = m_tbListenerLayer.front();
@@ -206,13 +186,16 @@ void BackpackListLayer::createOneRow(int row)
             inner->addChild(empty);
             continue;
         }
-        auto cell = BackpackItemCell::create((*m_tbData)[k - 1], kCellImage, PROP_ICON_PATH);
+        auto data = m_tbData->at(k - 1);
+        const std::string& icon = textsOf(data->id).displayid;
+        auto cell = BackpackItemCell::create(std::move(data), icon, kCellImage, PROP_ICON_PATH);
         cell->setName("cell_" + std::to_string(k));
         cell->setPosition(corner);
         inner->addChild(cell);
         listenTo(cell);
         m_tbListenerLayer.push_back(cell);
     }
+    ++m_index;
 }
 
 void BackpackListLayer::listenTo(const std::shared_ptr<BackpackItemCell>& cell)
@@ -250,7 +233,6 @@ void BackpackListLayer::tapCell(const std::shared_ptr<BackpackItemCell>& cell)
 
 void BackpackListLayer::setShow(bool shown)
 {
-    if (shown) init();
     setVisible(shown);
     for (const auto& cell : m_tbListenerLayer) {
         if (shown) {
@@ -270,11 +252,23 @@ void BackpackListLayer::refreshPropList()
     buildGrid();
 }
 
-std::shared_ptr<BackpackItemCell> BackpackListLayer::cellShowing(const std::shared_ptr<PropCell>& cell) const
+std::shared_ptr<BackpackItemCell> BackpackListLayer::cellShowing(const PropCell& cell) const
 {
     const auto found = std::find_if(m_tbListenerLayer.begin(), m_tbListenerLayer.end(),
-                                    [&cell](const auto& shown) { return shown->data == cell; });
+                                    [&cell](const auto& shown) { return shown->data.get() == &cell; });
     return found == m_tbListenerLayer.end() ? nullptr : *found;
+}
+
+void BackpackListLayer::showCount(const PropCell& cell) const
+{
+    if (auto shown = cellShowing(cell)) shown->showCount();
+}
+
+const CatalogueTexts& BackpackListLayer::textsOf(std::int64_t id) const
+{
+    static const CatalogueTexts none;
+    auto screen = m_parentNode.lock();
+    return screen ? screen->model().textsOf(id) : none;
 }
 
 void BackpackListLayer::addTips(const std::shared_ptr<PropCell>& record)
@@ -287,15 +281,16 @@ void BackpackListLayer::addTips(const std::shared_ptr<PropCell>& record)
     const std::int64_t sellCurrency = itemNumber(ItemAttribute::SELL_CURRENCY, id);
     const std::int64_t giftable = itemNumber(ItemAttribute::GIFTABLE, id);
 
-    setText(panel, "Text_4", record->name());
-    if (!record->displayid().empty()) {
+    const auto& texts = textsOf(id);
+    setText(panel, "Text_4", texts.name);
+    if (!texts.displayid.empty()) {
         if (auto icon = panel->getChildByName<engine::ui::ImageView>("Icon_01")) {
-            icon->loadTexture(std::string(PROP_ICON_PATH) + record->displayid() + ".png");
+            icon->loadTexture(std::string(PROP_ICON_PATH) + texts.displayid + ".png");
         }
     }
     setText(panel, "Text_5", kindText(record->type));
     setText(panel, "Text_6", levelText(*record));
-    setText(panel, "Text_7", record->discrip());
+    setText(panel, "Text_7", texts.discrip);
     setText(panel, "Text_9", priceText(buyCurrency, itemNumber(ItemAttribute::UNIT_PRICE, id)));
     if (auto hidden = panel->getChildByName("Text_10")) hidden->setVisible(false);
 
@@ -378,36 +373,6 @@ bool BackpackListLayer::refusesForSelection(std::string_view emptyText, std::str
 }
 
 void BackpackListLayer::showNotice(const std::string& text) { showBackpackNotice(shared_from_this(), text); }
-
-void BackpackListLayer::optPropSuccess(const FieldTable& resp, const std::shared_ptr<PropCell>& cell,
-                                       std::int64_t units)
-{
-    writeTotals(resp);
-    cell->count -= units;
-    auto screen = m_parentNode.lock();
-    if (cell->count <= 0) {
-        removeProp(cell);
-        if (screen) screen->refreshPropByData(cell, m_idx, true, -units);
-        return;
-    }
-    if (auto shown = cellShowing(cell)) shown->showCount();
-    if (screen) screen->refreshPropByData(cell, m_idx, false, -units);
-}
-
-void BackpackListLayer::optitemsucc(const std::shared_ptr<PropCell>& cell, std::int64_t count, int kind)
-{
-    const std::int64_t change = kind == kBought ? count : -count;
-    cell->count += change;
-    if (auto shown = cellShowing(cell)) shown->showCount();
-    if (auto screen = m_parentNode.lock()) screen->refreshPropByData(cell, m_idx, false, change);
-}
-
-void BackpackListLayer::removeProp(const std::shared_ptr<PropCell>& cell)
-{
-    const int dataIndex = cell->dataIndex;
-    std::erase_if(*m_tbData, [dataIndex](const auto& listed) { return listed->dataIndex == dataIndex; });
-    refreshPropList();
-}
 
 std::shared_ptr<engine::Node> BackpackListLayer::createTeXiao() const
 {
