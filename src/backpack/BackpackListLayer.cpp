@@ -187,7 +187,7 @@ void BackpackListLayer::createOneRow(int row)
             continue;
         }
         auto data = m_tbData->at(k - 1);
-        const std::string& icon = textsOf(data->id).displayid;
+        const auto icon = textsOf(*data).displayid;
         auto cell = BackpackItemCell::create(std::move(data), icon, kCellImage, PROP_ICON_PATH);
         cell->setName("cell_" + std::to_string(k));
         cell->setPosition(corner);
@@ -264,11 +264,10 @@ void BackpackListLayer::showCount(const PropCell& cell) const
     if (auto shown = cellShowing(cell)) shown->showCount();
 }
 
-const CatalogueTexts& BackpackListLayer::textsOf(std::int64_t id) const
+CatalogueTextView BackpackListLayer::textsOf(const PropRecord& record) const
 {
-    static const CatalogueTexts none;
     auto screen = m_parentNode.lock();
-    return screen ? screen->model().textsOf(id) : none;
+    return screen ? screen->model().textsOf(record) : CatalogueTextView{};
 }
 
 void BackpackListLayer::addTips(const std::shared_ptr<PropCell>& record)
@@ -281,16 +280,16 @@ void BackpackListLayer::addTips(const std::shared_ptr<PropCell>& record)
     const std::int64_t sellCurrency = itemNumber(ItemAttribute::SELL_CURRENCY, id);
     const std::int64_t giftable = itemNumber(ItemAttribute::GIFTABLE, id);
 
-    const auto& texts = textsOf(id);
-    setText(panel, "Text_4", texts.name);
+    const auto texts = textsOf(*record);
+    setText(panel, "Text_4", std::string(texts.name));
     if (!texts.displayid.empty()) {
         if (auto icon = panel->getChildByName<engine::ui::ImageView>("Icon_01")) {
-            icon->loadTexture(std::string(PROP_ICON_PATH) + texts.displayid + ".png");
+            icon->loadTexture(std::string(PROP_ICON_PATH) + std::string(texts.displayid) + ".png");
         }
     }
     setText(panel, "Text_5", kindText(record->type));
     setText(panel, "Text_6", levelText(*record));
-    setText(panel, "Text_7", texts.discrip);
+    setText(panel, "Text_7", std::string(texts.discrip));
     setText(panel, "Text_9", priceText(buyCurrency, itemNumber(ItemAttribute::UNIT_PRICE, id)));
     if (auto hidden = panel->getChildByName("Text_10")) hidden->setVisible(false);
 

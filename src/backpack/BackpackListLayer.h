@@ -103,7 +103,7 @@ private:
     void buildGrid();
     void createOneRow(int row);
     std::shared_ptr<BackpackItemCell> cellShowing(const PropCell& cell) const;
-    const CatalogueTexts& textsOf(std::int64_t id) const;
+    CatalogueTextView textsOf(const PropRecord& record) const;
     void listenTo(const std::shared_ptr<BackpackItemCell>& cell);
     void tapCell(const std::shared_ptr<BackpackItemCell>& cell);
     void bindButtons(const std::shared_ptr<engine::Node>& panel, const std::shared_ptr<PropCell>& record, Modes modes);

@@ -35,6 +35,7 @@ PageChanges BackpackModel::recvPropListData(const FieldTable& items)
     m_awaitingList = false;
     m_props.clear();
     m_props.reserve(items.size());
+    m_texts.clear();
     m_texts.reserve(items.size());
     for (const auto& item : items) {
         auto& record = m_props.emplace_back(PropRecord::fromFields(item));
@@ -45,10 +46,7 @@ PageChanges BackpackModel::recvPropListData(const FieldTable& items)
     return PageChanges::everyPage();
 }
 
-void BackpackModel::readCatalogue(const PropRecord& record)
-{
-    m_texts.insert_or_assign(record.id, m_catalogue.texts(record.id));
-}
+void BackpackModel::readCatalogue(PropRecord& record) { record.texts = m_texts.add(m_catalogue.texts(record.id)); }
 
 void BackpackModel::buildCells() { m_cells.classify(m_props, m_catalogue.isForSale); }
 
@@ -78,13 +76,6 @@ PropRecord* BackpackModel::findProp(std::int64_t id)
 void BackpackModel::removePropByData(std::int64_t id)
 {
     std::erase_if(m_props, [id](const auto& prop) { return prop.id == id; });
-}
-
-const CatalogueTexts& BackpackModel::textsOf(std::int64_t id) const
-{
-    static const CatalogueTexts none;
-    const auto found = m_texts.find(id);
-    return found == m_texts.end() ? none : found->second;
 }
 
 // --- requests out ---

@@ -10,7 +10,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -93,7 +92,7 @@ public:
     const PropRecord* findProp(std::int64_t id) const;
     // Removes every item record of that id.
     void removePropByData(std::int64_t id);
-    const CatalogueTexts& textsOf(std::int64_t id) const;
+    CatalogueTextView textsOf(const PropRecord& record) const { return m_texts.at(record.texts); }
     const std::shared_ptr<PropCellList>& page(int number) const { return m_cells.page(number); }
     bool lists(int page, const PropCell* cell) const { return cell && m_cells.page(page)->holds(cell); }
 
@@ -133,7 +132,7 @@ private:
     template <class Request>
     std::optional<Request> takeOldest(std::deque<Out<Request>>& out);
 
-    void readCatalogue(const PropRecord& record);
+    void readCatalogue(PropRecord& record);
     void buildCells();
     // The cell the item has now on the page: the request's own while it is
     // listed, else the item's first.
@@ -146,7 +145,7 @@ private:
     void nameOldest();
 
     Catalogue m_catalogue;
-    std::unordered_map<std::int64_t, CatalogueTexts> m_texts;
+    CatalogueTextTable m_texts;
     mutable std::unordered_set<std::int64_t> m_newPropIds;
     mutable std::size_t m_newPropsRead = 0;
     bool m_awaitingList = false;

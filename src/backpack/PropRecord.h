@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/backpack/CatalogueTextTable.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -8,8 +10,8 @@
 class FieldTable;
 
 // One owned item: the fields of the item list's record and the new-item
-// mark. The catalogue's texts for the item live beside the records, by id
-// (CatalogueTexts), so that a record and each of its cells stay small.
+// mark. The catalogue's texts for the item live beside the records
+// (CatalogueTextTable), so that a record and each of its cells stay small.
 struct PropRecord {
     std::int64_t id = 0;
     std::int64_t count = 0;
@@ -18,6 +20,7 @@ struct PropRecord {
     std::int32_t sell = 0;       // 0: cannot be sold
     std::int32_t itemlevel = 0;  // 1: the level shown for use is a VIP level from the catalogue
     std::int32_t itemtype = 0;   // 1 or 2: a gift pack
+    std::uint32_t texts = CatalogueTextTable::kNone;  // the catalogue's, in the model's table
     bool isShowTeXiao = false;   // newly obtained
 
     // The list fields of one record of a reply.
@@ -31,14 +34,6 @@ struct PropCell : PropRecord {
     PropCell(const PropRecord& prop, std::int64_t units) : PropRecord(prop) { count = units; }
 
     std::int32_t dataIndex = 0;
-};
-
-// What the host's item catalogue says of an item for the screen: attributes
-// 1, 2 and 17.
-struct CatalogueTexts {
-    std::string name;
-    std::string displayid;  // the icon id
-    std::string discrip;    // the description
 };
 
 // A page's cells in display order. The cells of one build live in one

@@ -136,7 +136,7 @@ TEST_F(BackpackModelTest, TheListReadsTheCatalogueInRecordOrderAndMarksNewItems)
     model.takeNewPropList(registry);
     list({item(100003, 1), item(100002, 1), item(7, 1, 5)});
     EXPECT_EQ(asked, (std::vector<std::int64_t>{100003, 100002, 7}));
-    EXPECT_EQ(model.textsOf(100002).name, "name100002");
+    EXPECT_EQ(model.textsOf(*model.findProp(100002)).name, "name100002");
     EXPECT_FALSE(model.findProp(100003)->isShowTeXiao);
     EXPECT_TRUE(model.findProp(100002)->isShowTeXiao);
     // Entries registered later are read when next asked.

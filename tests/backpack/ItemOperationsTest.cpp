@@ -100,7 +100,7 @@ TEST_F(ItemOperationsTest, UsingALevelGiftShowsItsRewardsAndRebuilds)
     EXPECT_EQ(record(100002), nullptr);
     ASSERT_NE(record(100003), nullptr);
     EXPECT_TRUE(record(100003)->isShowTeXiao);
-    EXPECT_EQ(screen->model().textsOf(100003).name, "等级礼包(10级)");
+    EXPECT_EQ(screen->model().textsOf(*record(100003)).name, "等级礼包(10级)");
     EXPECT_EQ(cell(1)->data->id, 100003);
     EXPECT_EQ(text("goldFnt"), "52000");
 }
