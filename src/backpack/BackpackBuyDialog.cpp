@@ -9,6 +9,7 @@
 #include "src/config/ItemAttribute.h"
 #include "src/config/PlayerField.h"
 #include "src/hostbind/PlayerFields.h"
+#include "src/ui/screen/ScreenLayout.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ std::optional<std::int64_t> costOf(std::int64_t unitPrice, std::int64_t count)
 std::shared_ptr<BackpackBuyDialog> BackpackBuyDialog::create(const std::shared_ptr<BackpackLayer>& screen,
                                                              std::int64_t itemId, std::shared_ptr<PropCell> cell)
 {
-    return make<BackpackBuyDialog>(screen, itemId, std::move(cell));
+    return open<BackpackBuyDialog>(screen, itemId, std::move(cell));
 }
 
 const BackpackItemDialog::Parts& BackpackBuyDialog::parts() const
@@ -42,21 +43,23 @@ const BackpackItemDialog::Parts& BackpackBuyDialog::parts() const
     return kParts;
 }
 
-void BackpackBuyDialog::fill()
+void BackpackBuyDialog::fill(ScreenLayout& layout)
 {
-    if (auto name = m_root->findChildByName<engine::ui::Text>("itemName")) {
+    if (auto name = layout.optional<engine::ui::Text>("itemName")) {
         name->setString(itemText(ItemAttribute::NAME, m_itemId));
     }
-    if (auto image = m_root->findChildByName<engine::ui::ImageView>("itemImg")) {
+    if (auto image = layout.optional<engine::ui::ImageView>("itemImg")) {
         image->loadTexture("icon/" + itemText(ItemAttribute::ICON, m_itemId) + ".png");
     }
-    if (auto price = m_root->findChildByName<engine::ui::Text>("priceText")) {
+    if (auto price = layout.optional<engine::ui::Text>("priceText")) {
         price->setString(std::to_string(itemNumber(ItemAttribute::UNIT_PRICE, m_itemId)));
     }
-    if (itemNumber(ItemAttribute::BUY_CURRENCY, m_itemId) == ItemCurrency::DIAMONDS) {
-        if (auto coin = m_root->findChildByName<engine::ui::ImageView>("coinImg")) coin->loadTexture(kDiamondFrame, true);
+    auto coin = layout.optional<engine::ui::ImageView>("coinImg");
+    if (coin && itemNumber(ItemAttribute::BUY_CURRENCY, m_itemId) == ItemCurrency::DIAMONDS) {
+        coin->loadTexture(kDiamondFrame, true);
     }
-    m_buyNum = limitedInput("buyNum", kCountLength);
+    m_buyNum = layout.optional<engine::ui::TextField>("buyNum");
+    limitInput(m_buyNum.get(), kCountLength);
 }
 
 void BackpackBuyDialog::showTips(const std::string& text, int passed)

@@ -17,6 +17,7 @@ class BackpackBuyDialog : public BackpackItemDialog {
 public:
     static constexpr int kCountLength = 3;
 
+    using BackpackItemDialog::BackpackItemDialog;
     static std::shared_ptr<BackpackBuyDialog> create(const std::shared_ptr<BackpackLayer>& screen, std::int64_t itemId,
                                                      std::shared_ptr<PropCell> cell);
 
@@ -31,7 +32,7 @@ public:
 
 private:
     const Parts& parts() const override;
-    void fill() override;
+    void fill(ScreenLayout& layout) override;
     void showTips(const std::string& text, int passed);
 
     std::shared_ptr<engine::ui::TextField> m_buyNum;

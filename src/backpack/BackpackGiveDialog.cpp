@@ -9,6 +9,7 @@
 #include "src/config/ItemAttribute.h"
 #include "src/config/PlayerField.h"
 #include "src/hostbind/PlayerFields.h"
+#include "src/ui/screen/ScreenLayout.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr const char* kWrongInput = "请输入正确的赠送ID和数量！";
 std::shared_ptr<BackpackGiveDialog> BackpackGiveDialog::create(const std::shared_ptr<BackpackLayer>& screen,
                                                                std::int64_t itemId, std::shared_ptr<PropCell> cell)
 {
-    return make<BackpackGiveDialog>(screen, itemId, std::move(cell));
+    return open<BackpackGiveDialog>(screen, itemId, std::move(cell));
 }
 
 const BackpackItemDialog::Parts& BackpackGiveDialog::parts() const
@@ -34,23 +35,24 @@ const BackpackItemDialog::Parts& BackpackGiveDialog::parts() const
     return kParts;
 }
 
-void BackpackGiveDialog::fill()
+void BackpackGiveDialog::fill(ScreenLayout& layout)
 {
-    if (auto name = m_root->findChildByName<engine::ui::Text>("nameText")) {
+    if (auto name = layout.optional<engine::ui::Text>("nameText")) {
         name->setString(itemText(ItemAttribute::NAME, m_itemId));
         name->setTag(static_cast<int>(m_itemId));
     }
-    if (auto icon = m_root->findChildByName<engine::ui::ImageView>("iconImg")) {
+    if (auto icon = layout.optional<engine::ui::ImageView>("iconImg")) {
         icon->loadTexture("icon/" + itemText(ItemAttribute::ICON, m_itemId) + ".png");
     }
-    m_countInput = m_root->findChildByName<engine::ui::TextField>("TextField_1");
-    m_receiverInput = m_root->findChildByName<engine::ui::TextField>("TextField_2");
+    m_countInput = layout.optional<engine::ui::TextField>("TextField_1");
+    m_receiverInput = layout.optional<engine::ui::TextField>("TextField_2");
+    m_givesLeft = layout.optional<engine::ui::Text>("residueNumFnt");
 }
 
 void BackpackGiveDialog::limitInputs()
 {
-    limitedInput("TextField_1", kCountLength);
-    limitedInput("TextField_2", kReceiverLength);
+    limitInput(m_countInput.get(), kCountLength);
+    limitInput(m_receiverInput.get(), kReceiverLength);
 }
 
 void BackpackGiveDialog::showGivesLeft(std::int64_t givesLeft)
@@ -58,9 +60,7 @@ void BackpackGiveDialog::showGivesLeft(std::int64_t givesLeft)
     limitInputs();
     giveNum = givesLeft;
     presentTag = 0;
-    if (auto left = m_root ? m_root->findChildByName<engine::ui::Text>("residueNumFnt") : nullptr) {
-        left->setString(givesLeft == kUnlimited ? "不限" : std::to_string(givesLeft));
-    }
+    if (m_givesLeft) m_givesLeft->setString(givesLeft == kUnlimited ? "不限" : std::to_string(givesLeft));
     setPanelVisible(false);
 }
 

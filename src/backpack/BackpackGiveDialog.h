@@ -8,8 +8,9 @@
 #include <string>
 
 namespace engine::ui {
+class Text;
 class TextField;
-}
+}  // namespace engine::ui
 
 // The give dialog: once the server said how many gives are left, the
 // player types a count and a receiver's id; the give button checks them and
@@ -22,6 +23,7 @@ public:
     static constexpr int kReceiverLength = 8;
     static constexpr std::int64_t kUnlimited = -1;
 
+    using BackpackItemDialog::BackpackItemDialog;
     static std::shared_ptr<BackpackGiveDialog> create(const std::shared_ptr<BackpackLayer>& screen, std::int64_t itemId,
                                                       std::shared_ptr<PropCell> cell);
 
@@ -48,11 +50,12 @@ private:
     };
 
     const Parts& parts() const override;
-    void fill() override;
+    void fill(ScreenLayout& layout) override;
     void limitInputs();
 
     std::shared_ptr<engine::ui::TextField> m_countInput;
     std::shared_ptr<engine::ui::TextField> m_receiverInput;
+    std::shared_ptr<engine::ui::Text> m_givesLeft;
     Confirmed m_confirmed;
     bool m_giveOut = false;
 };

@@ -9,6 +9,7 @@
 #include <string_view>
 
 class BackpackLayer;
+class ScreenLayout;
 
 namespace engine::ui {
 class TextField;
@@ -20,6 +21,8 @@ class TextField;
 // confirms and whose close button hides it.
 class BackpackItemDialog : public BaseLayer {
 public:
+    BackpackItemDialog(std::weak_ptr<BackpackLayer> screen, std::int64_t itemId, std::shared_ptr<PropCell> cell);
+
     // The names the dialog's layout gives its parts.
     struct Parts {
         std::string_view layout;
@@ -40,28 +43,16 @@ public:
     virtual void pressOk() = 0;
 
 protected:
-    template <class Dialog>
-    static std::shared_ptr<Dialog> make(const std::shared_ptr<BackpackLayer>& screen, std::int64_t itemId,
-                                        std::shared_ptr<PropCell> cell)
-    {
-        auto dialog = construct<Dialog>();
-        dialog->m_screen = screen;
-        dialog->m_itemId = itemId;
-        dialog->m_cell = std::move(cell);
-        dialog->init();
-        return dialog;
-    }
-
     virtual const Parts& parts() const = 0;
-    // The dialog's own widgets, once the layout has loaded.
-    virtual void fill() = 0;
+    // The dialog's own widgets, once the layout has loaded with its parts.
+    virtual void fill(ScreenLayout& layout) = 0;
 
     void close();
     void hidePanel();
     void setPanelVisible(bool visible);
     void showPanel(const std::string& text);
-    // An input of the layout that takes at most `length` characters.
-    std::shared_ptr<engine::ui::TextField> limitedInput(std::string_view name, int length) const;
+    // The input takes at most `length` characters.
+    static void limitInput(engine::ui::TextField* input, int length);
 
     std::weak_ptr<BackpackLayer> m_screen;
     std::int64_t m_itemId = 0;

@@ -20,9 +20,7 @@
 #include "src/data/LevelGiftTable.h"
 #include "src/hostbind/HostBind.h"
 #include "src/hostbind/PlayerFields.h"
-#include "src/net/DecodeReply.h"
 #include "src/net/SendRequest.h"
-#include "src/util/protobuf/ProtobufHelper.h"
 #include "src/util/ui/LayerEffects.h"
 
 #include <array>
@@ -31,13 +29,6 @@ namespace {
 
 using namespace BackpackHost;
 
-// Each message's descriptor file is named after it: backpackpb/X.pb holds X.X.
-constexpr const char* kDescriptorFolder = "src/backpack/backpackpb/";
-constexpr std::array kDescriptorFiles{
-    "LoginServerPackageReloadReq", "LoginServerPackageReloadResp", "LoginServerPackageReq",
-    "LoginServerPackageResp",      "LoginServerGiveItemReq",       "LoginServerGiveItemResp",
-    "GameServerPayBulletTrainReq", "GameServerPayBulletTrainResp",
-};
 constexpr std::array kSheets{"src/backpack/beibao/bbxt.plist", "res/common/common.plist", "res/Artillery/battle.plist"};
 
 constexpr const char* kListReply = "LoginServerPackageReloadResp.LoginServerPackageReloadResp";
@@ -67,7 +58,7 @@ BackpackModel::Catalogue hostCatalogue()
 }
 
 template <class Request>
-std::optional<Request> answered(std::optional<Request> request, int command)
+std::optional<Request> oldest(std::optional<Request> request, int command)
 {
     if (!request) {
         engine::logLine("backpack: reply " + std::to_string(command) + " answers no request of this screen; ignored");
@@ -89,27 +80,36 @@ BackpackLayer::BackpackLayer() : m_model(hostCatalogue()) {}
 
 std::shared_ptr<BackpackLayer> BackpackLayer::create()
 {
-    auto layer = construct<BackpackLayer>();
-    layer->initPBFile();
-    layer->funcRegist2CommandHandler();
-    layer->registerTouchEvent();
-    layer->init();
+    auto layer = open<BackpackLayer>();
     setOpenLayerAnimation(layer);
     return layer;
 }
 
-void BackpackLayer::initPBFile()
+ScreenReplies BackpackLayer::replies()
 {
-    auto& codec = ProtobufHelper::funcGetProtobuf();
-    for (const std::string file : kDescriptorFiles) {
-        // A file registered by an earlier screen is not read again.
-        if (codec.messageExists(file + "." + file)) continue;
-        ProtobufHelper::funcRegisterPBFile(kDescriptorFolder + file + ".pb");
-    }
-    auto& host = host::current();
-    for (const int command : {CMD::PackItemOptCmd, CMD::PackItemReloadCmd, CMD::PackItempresentCmd,
-                              CMD::packItemBuyCmd}) {
-        host.registerCMDHandler(command);
+    // Each message's descriptor file is named after it: backpackpb/X.pb holds X.X.
+    return ScreenReplies::of<BackpackLayer>()
+        .descriptors("src/backpack/backpackpb/",
+                     {"LoginServerPackageReloadReq", "LoginServerPackageReloadResp", "LoginServerPackageReq",
+                      "LoginServerPackageResp", "LoginServerGiveItemReq", "LoginServerGiveItemResp",
+                      "GameServerPayBulletTrainReq", "GameServerPayBulletTrainResp"})
+        .on(CMD::PackItemOptCmd, kOptReply, &BackpackLayer::recvOptPropData)
+        .on(CMD::PackItemReloadCmd, kListReply, &BackpackLayer::recvPropListData)
+        .on(CMD::PackItempresentCmd, kGiveReply, &BackpackLayer::recvPresentPropData)
+        .on(CMD::packItemBuyCmd, kBuyReply, &BackpackLayer::recvBuyPropData);
+}
+
+void BackpackLayer::onUnreadableReply(int command)
+{
+    // The request is answered, though nothing can be read from the answer.
+    switch (command) {
+    case CMD::PackItemOptCmd:
+        oldest(m_model.takeOpt(), command);
+        showRequestsOut();
+        return;
+    case CMD::PackItempresentCmd: oldest(m_model.takeGive(), command); return;
+    case CMD::packItemBuyCmd: oldest(m_model.takeBuy(), command); return;
+    default: return;
     }
 }
 
@@ -127,19 +127,13 @@ void BackpackLayer::init()
     m_menuRect = m_layerMenu->m_rect;
 
     m_model.takeNewPropList(BackpackManager::getInstance().getNewPropList());
-    sendGetPropCMD();
 }
 
 void BackpackLayer::sendGetPropCMD()
 {
     host::current().host_send_command(CMD::PackItemReloadCmd, "");
     m_model.listSent();
-    const std::weak_ptr<BackpackLayer> weak = std::static_pointer_cast<BackpackLayer>(shared_from_this());
-    scheduleOnce(
-        [weak](double) {
-            if (auto self = weak.lock()) self->closeWithoutList();
-        },
-        kListWaitSeconds);
+    scheduleOnce(bind(&BackpackLayer::closeWithoutList), kListWaitSeconds);
 }
 
 void BackpackLayer::closeWithoutList()
@@ -148,34 +142,6 @@ void BackpackLayer::closeWithoutList()
     engine::logLine("backpack: no item list after " + std::to_string(static_cast<int>(kListWaitSeconds)) +
                     " s; closing the backpack");
     removeFromParent();
-}
-
-bool BackpackLayer::funcReceiveServerCommand(int command, const std::string& body, int)
-{
-    switch (command) {
-    case CMD::PackItemReloadCmd:
-        // The pages are built from the first list that answers this screen's request.
-        if (!m_model.awaitingList()) return true;
-        if (auto resp = decodeReply(command, kListReply, body)) recvPropListData(*resp);
-        return true;
-    case CMD::PackItemOptCmd:
-        if (auto request = answered(m_model.takeOpt(), command)) {
-            showRequestsOut();
-            if (auto resp = decodeReply(command, kOptReply, body)) recvOptPropData(*resp, *request);
-        }
-        return true;
-    case CMD::PackItempresentCmd:
-        if (auto request = answered(m_model.takeGive(), command)) {
-            if (auto resp = decodeReply(command, kGiveReply, body)) recvPresentPropData(*resp, *request);
-        }
-        return true;
-    case CMD::packItemBuyCmd:
-        if (auto request = answered(m_model.takeBuy(), command)) {
-            if (auto resp = decodeReply(command, kBuyReply, body)) recvBuyPropData(*resp, *request);
-        }
-        return true;
-    default: return false;
-    }
 }
 
 void BackpackLayer::onCleanup()
@@ -188,7 +154,11 @@ void BackpackLayer::onCleanup()
 
 // --- the item list and the pages ---
 
-void BackpackLayer::recvPropListData(const FieldTable& resp) { showChanges(m_model.recvPropListData(resp["items"])); }
+void BackpackLayer::recvPropListData(const FieldTable& resp)
+{
+    // The pages are built from the first list that answers this screen's request.
+    if (m_model.awaitingList()) showChanges(m_model.recvPropListData(resp["items"]));
+}
 
 void BackpackLayer::showChanges(const PageChanges& changes)
 {
@@ -209,7 +179,7 @@ void BackpackLayer::showChanges(const PageChanges& changes)
 
 void BackpackLayer::createAllLayer()
 {
-    auto self = std::static_pointer_cast<BackpackLayer>(shared_from_this());
+    const auto self = this->self<BackpackLayer>();
     m_pagesContainer = engine::Layer::create();
     for (int page = TAG::QuanBu; page <= TAG::QiTa; ++page) {
         auto layer = BackpackListLayer::create(page, self);
@@ -270,7 +240,14 @@ void BackpackLayer::writeTotals(const FieldTable& resp) const
     }
 }
 
-void BackpackLayer::recvOptPropData(const FieldTable& resp, const BackpackModel::OptRequest& request)
+void BackpackLayer::recvOptPropData(const FieldTable& resp)
+{
+    const auto request = oldest(m_model.takeOpt(), CMD::PackItemOptCmd);
+    showRequestsOut();
+    if (request) answerOpt(resp, *request);
+}
+
+void BackpackLayer::answerOpt(const FieldTable& resp, const BackpackModel::OptRequest& request)
 {
     if (!resp["flag"].asBool()) return;
     if (resp["openpage"].asBool()) {
@@ -292,7 +269,7 @@ void BackpackLayer::recvOptPropData(const FieldTable& resp, const BackpackModel:
         return;
     }
     writeTotals(resp);
-    if (Gradegiftbag::isLevelGift(request.cell->id)) giftopen(shared_from_this(), resp);
+    if (Gradegiftbag::isLevelGift(request.cell->id)) giftopen(*this, resp);
     if (auto changes = m_model.refreshData(request, resp["items"])) showChanges(*changes);
 }
 
@@ -300,7 +277,7 @@ void BackpackLayer::recvOptPropData(const FieldTable& resp, const BackpackModel:
 
 void BackpackLayer::sendBuyItemCmd(std::int64_t itemId, const std::shared_ptr<PropCell>& cell)
 {
-    auto dialog = BackpackBuyDialog::create(std::static_pointer_cast<BackpackLayer>(shared_from_this()), itemId, cell);
+    auto dialog = BackpackBuyDialog::create(self<BackpackLayer>(), itemId, cell);
     addChild(dialog, kDialogZOrder, kBuyDialogTag);
 }
 
@@ -312,13 +289,18 @@ void BackpackLayer::sendPayItemCmd(std::int64_t itemId, std::int64_t count, cons
     }
 }
 
-void BackpackLayer::recvBuyPropData(const FieldTable& resp, const BackpackModel::BuyRequest& request)
+void BackpackLayer::recvBuyPropData(const FieldTable& resp)
+{
+    if (const auto request = oldest(m_model.takeBuy(), CMD::packItemBuyCmd)) answerBuy(resp, *request);
+}
+
+void BackpackLayer::answerBuy(const FieldTable& resp, const BackpackModel::BuyRequest& request)
 {
     // A dialog the player closed learns nothing more: no notice.
     auto dialog = stillOpen<BackpackBuyDialog>(request.dialog);
     if (dialog) dialog->removeFromParent();
     if (!resp["issucc"].asBool()) {
-        if (dialog) showBackpackNotice(shared_from_this(), "购买失败");
+        if (dialog) showBackpackNotice(*this, "购买失败");
         return;
     }
     showChanges(
@@ -333,7 +315,7 @@ void BackpackLayer::recvBuyPropData(const FieldTable& resp, const BackpackModel:
     const std::int64_t diamonds = resp["coin"].asInt();
     if (page) page->showDiamonds(diamonds);
     setPlayerNumber(PlayerField::DIAMONDS, diamonds);
-    if (dialog) showBackpackNotice(shared_from_this(), "购买成功");
+    if (dialog) showBackpackNotice(*this, "购买成功");
 }
 
 // --- give ---
@@ -344,8 +326,7 @@ void BackpackLayer::sendPresentCmd(PresentRequest request, int sign)
         if (auto open = getChildByTag<BackpackGiveDialog>(kGiveDialogTag)) {
             request = {open->itemId(), 0, 0, open->cell()};
         } else {
-            auto dialog = BackpackGiveDialog::create(std::static_pointer_cast<BackpackLayer>(shared_from_this()),
-                                                     request.itemid, request.cell);
+            auto dialog = BackpackGiveDialog::create(self<BackpackLayer>(), request.itemid, request.cell);
             addChild(dialog, kDialogZOrder, kGiveDialogTag);
         }
     }
@@ -356,14 +337,19 @@ void BackpackLayer::sendPresentCmd(PresentRequest request, int sign)
                                             getChildByTag(kGiveDialogTag)});
 }
 
-void BackpackLayer::recvPresentPropData(const FieldTable& resp, const BackpackModel::GiveRequest& request)
+void BackpackLayer::recvPresentPropData(const FieldTable& resp)
+{
+    if (const auto request = oldest(m_model.takeGive(), CMD::PackItempresentCmd)) answerGive(resp, *request);
+}
+
+void BackpackLayer::answerGive(const FieldTable& resp, const BackpackModel::GiveRequest& request)
 {
     // A dialog the player closed learns nothing more: no notice.
     auto dialog = stillOpen<BackpackGiveDialog>(request.dialog);
     if (!resp["issucc"].asBool()) {
         if (!dialog) return;
         dialog->removeFromParent();
-        showBackpackNotice(shared_from_this(), "赠送失败");
+        showBackpackNotice(*this, "赠送失败");
         return;
     }
     switch (request.sign) {
@@ -379,5 +365,5 @@ void BackpackLayer::recvPresentPropData(const FieldTable& resp, const BackpackMo
     if (dialog) dialog->removeFromParent();
     showChanges(
         m_model.optitemsucc(request.itemid, request.cell, request.count, BackpackModel::kGiven, m_model.m_curLayerIdx));
-    if (dialog) showBackpackNotice(shared_from_this(), "赠送成功");
+    if (dialog) showBackpackNotice(*this, "赠送成功");
 }

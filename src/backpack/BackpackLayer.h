@@ -65,12 +65,21 @@ public:
     static std::shared_ptr<BackpackLayer> create();
 
     std::string_view typeName() const override { return "BackpackLayer"; }
-    void initPBFile();
+    // The eight descriptor files, and the four commands in the order 830,
+    // 831, 9035, 9026.
+    ScreenReplies replies() override;
+    bool isModal() const override { return true; }
     void init() override;
+    void sendFirstRequest() override { sendGetPropCMD(); }
+    void onUnreadableReply(int command) override;
     void sendGetPropCMD();
-    void recvPropListData(const FieldTable& resp);
-    bool funcReceiveServerCommand(int command, const std::string& body, int errorCode) override;
     void onCleanup() override;
+
+    // --- answers, each to the oldest request of its kind ---
+    void recvPropListData(const FieldTable& resp);
+    void recvOptPropData(const FieldTable& resp);
+    void recvBuyPropData(const FieldTable& resp);
+    void recvPresentPropData(const FieldTable& resp);
 
     // --- item operations, started by the page and the dialogs ---
     void sendOptPropCMD(const PropOptRequest& request, int page);
@@ -91,9 +100,9 @@ public:
     engine::Rect m_menuRect;
 
 private:
-    void recvOptPropData(const FieldTable& resp, const BackpackModel::OptRequest& request);
-    void recvBuyPropData(const FieldTable& resp, const BackpackModel::BuyRequest& request);
-    void recvPresentPropData(const FieldTable& resp, const BackpackModel::GiveRequest& request);
+    void answerOpt(const FieldTable& resp, const BackpackModel::OptRequest& request);
+    void answerBuy(const FieldTable& resp, const BackpackModel::BuyRequest& request);
+    void answerGive(const FieldTable& resp, const BackpackModel::GiveRequest& request);
 
     // The pages as the model says they changed.
     void showChanges(const PageChanges& changes);

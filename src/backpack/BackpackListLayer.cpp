@@ -5,7 +5,6 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/TouchListener.h"
-#include "engine/UiLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
@@ -21,6 +20,7 @@
 #include "src/config/RechargePage.h"
 #include "src/hostbind/HostBind.h"
 #include "src/hostbind/PlayerFields.h"
+#include "src/ui/screen/ScreenLayout.h"
 
 #include <algorithm>
 
@@ -71,50 +71,48 @@ void setText(const std::shared_ptr<engine::Node>& panel, std::string_view name, 
 
 std::shared_ptr<BackpackListLayer> BackpackListLayer::create(int idx, const std::shared_ptr<BackpackLayer>& screen)
 {
-    auto page = construct<BackpackListLayer>();
-    page->m_idx = idx;
-    page->m_parentNode = screen;
-    page->init();
-    return page;
+    return open<BackpackListLayer>(idx, screen);
+}
+
+BackpackListLayer::BackpackListLayer(int idx, std::weak_ptr<BackpackLayer> screen)
+    : m_idx(idx), m_parentNode(std::move(screen))
+{
 }
 
 void BackpackListLayer::init()
 {
-    layer_backpacklayer = engine::UiLoader::createNode(kLayoutFile);
-    if (!layer_backpacklayer) {
-        engine::logLine("backpack: page " + std::to_string(m_idx) + " has no layout; it stays empty");
+    ScreenLayout layout(typeName(), kLayoutFile);
+    auto close = layout.required<engine::ui::Button>("Button_1");
+    m_scrollView = layout.optional<engine::ui::ScrollView>("ScrollView_1");
+    m_panel = layout.optional("Panel_1");
+    m_goldLabel = layout.optional<engine::ui::Text>("goldFnt");
+    m_diamondLabel = layout.optional<engine::ui::Text>("dimondFnt");
+    auto goldRecharge = layout.optional<engine::ui::Button>("Button_2");
+    auto diamondRecharge = layout.optional<engine::ui::Button>("Button_3");
+    if (!layout.complete()) {
+        // Without its close button the modal backpack would hold the player.
+        if (auto screen = m_parentNode.lock()) screen->closeAtNextFrame();
         return;
     }
+    layer_backpacklayer = layout.root();
     layer_backpacklayer->setPosition(gWinSize.width / 2, gWinSize.height / 2);
     addChild(layer_backpacklayer, kUiZOrder, kUiTag);
-
-    m_scrollView = layer_backpacklayer->findChildByName<engine::ui::ScrollView>("ScrollView_1");
     if (m_scrollView) m_scrollView->setVisible(false);
-    m_panel = layer_backpacklayer->findChildByName("Panel_1");
-    m_goldLabel = layer_backpacklayer->findChildByName<engine::ui::Text>("goldFnt");
-    m_diamondLabel = layer_backpacklayer->findChildByName<engine::ui::Text>("dimondFnt");
 
-    const std::weak_ptr<BackpackListLayer> weak = std::static_pointer_cast<BackpackListLayer>(shared_from_this());
-    if (auto close = layer_backpacklayer->findChildByName<engine::ui::Button>("Button_1")) {
-        close->addClickEventListener([weak](const std::shared_ptr<engine::Node>&) {
-            auto self = weak.lock();
-            if (!self) return;
-            playSound(HostSound::CLICK);
-            // Wherever the screen was added: the running scene or another screen.
-            if (auto screen = self->m_parentNode.lock()) screen->removeFromParent();
-        });
-    }
-    for (const auto& [name, page] :
-         {std::pair{"Button_2", RechargePage::GOLD}, std::pair{"Button_3", RechargePage::DIAMONDS}}) {
-        if (auto button = layer_backpacklayer->findChildByName<engine::ui::Button>(name)) {
-            button->addClickEventListener([page = page](const std::shared_ptr<engine::Node>&) {
-                host::current().host_call_open_chongzhi_layer(page);
-            });
-        }
-    }
+    onClick(close, &BackpackListLayer::closeScreen);
+    onClick(goldRecharge, [](BackpackListLayer&) { host::current().host_call_open_chongzhi_layer(RechargePage::GOLD); });
+    onClick(diamondRecharge,
+            [](BackpackListLayer&) { host::current().host_call_open_chongzhi_layer(RechargePage::DIAMONDS); });
 
     showGold(playerNumber(PlayerField::GOLD));
     showDiamonds(playerNumber(PlayerField::DIAMONDS));
+}
+
+void BackpackListLayer::closeScreen()
+{
+    playSound(HostSound::CLICK);
+    // Wherever the screen was added: the running scene or another screen.
+    if (auto screen = m_parentNode.lock()) screen->removeFromParent();
 }
 
 void BackpackListLayer::showGold(std::int64_t total) const
@@ -153,10 +151,7 @@ void BackpackListLayer::createScrollView()
     m_scrollView->setVisible(true);
     m_scrollView->setInnerContainerSize(
         {(m_btnSize.width + kCellGap) * kColumns, (m_btnSize.height + kCellGap) * kRows + kCellGap});
-    const std::weak_ptr<BackpackListLayer> weak = std::static_pointer_cast<BackpackListLayer>(shared_from_this());
-    m_scrollView->addEventListener([weak](const std::shared_ptr<engine::Node>&, engine::ui::ScrollViewEventType) {
-        if (auto self = weak.lock()) self->m_isScroll = true;
-    });
+    m_scrollView->addEventListener(bind([](BackpackListLayer& page) { page.m_isScroll = true; }));
     buildGrid();
 }
 
@@ -201,7 +196,7 @@ void BackpackListLayer::createOneRow(int row)
 void BackpackListLayer::listenTo(const std::shared_ptr<BackpackItemCell>& cell)
 {
     if (cell->listener) return;
-    const std::weak_ptr<BackpackListLayer> weakPage = std::static_pointer_cast<BackpackListLayer>(shared_from_this());
+    const std::weak_ptr<BackpackListLayer> weakPage = self<BackpackListLayer>();
     const std::weak_ptr<BackpackItemCell> weakCell = cell;
     auto listener = engine::TouchListener::create();
     // Not swallowed: the grid scrolls under the finger.
@@ -213,11 +208,10 @@ void BackpackListLayer::listenTo(const std::shared_ptr<BackpackItemCell>& cell)
         page->m_isScroll = false;
         return true;
     };
-    listener->onTouchEnded = [weakPage, weakCell](const engine::Touch& touch) {
-        auto page = weakPage.lock();
+    listener->onTouchEnded = bind([weakCell](BackpackListLayer& page, const engine::Touch& touch) {
         auto target = weakCell.lock();
-        if (page && target && !page->m_isScroll && target->holds(touch.location)) page->tapCell(target);
-    };
+        if (target && !page.m_isScroll && target->holds(touch.location)) page.tapCell(target);
+    });
     cell->setListener(std::move(listener));
 }
 
@@ -301,18 +295,13 @@ void BackpackListLayer::addTips(const std::shared_ptr<PropCell>& record)
 void BackpackListLayer::bindButtons(const std::shared_ptr<engine::Node>& panel, const std::shared_ptr<PropCell>& record,
                                     Modes modes)
 {
-    const std::weak_ptr<BackpackListLayer> weak = std::static_pointer_cast<BackpackListLayer>(shared_from_this());
-    if (auto left = panel->getChildByName<engine::ui::Button>("chushouBtn")) {
+    if (auto left = panel->findChildByName<engine::ui::Button>("chushouBtn")) {
         left->setTitleText(modes.buy ? "购买" : "出售");
-        left->addClickEventListener([weak, record, buy = modes.buy](const std::shared_ptr<engine::Node>&) {
-            if (auto self = weak.lock()) self->pressLeft(record, buy);
-        });
+        onClick(left, [record, buy = modes.buy](BackpackListLayer& page) { page.pressLeft(record, buy); });
     }
-    if (auto right = panel->getChildByName<engine::ui::Button>("shiyongBtn")) {
+    if (auto right = panel->findChildByName<engine::ui::Button>("shiyongBtn")) {
         right->setTitleText(modes.give ? "赠送" : "使用");
-        right->addClickEventListener([weak, record, give = modes.give](const std::shared_ptr<engine::Node>&) {
-            if (auto self = weak.lock()) self->pressRight(record, give);
-        });
+        onClick(right, [record, give = modes.give](BackpackListLayer& page) { page.pressRight(record, give); });
     }
 }
 
@@ -371,7 +360,7 @@ bool BackpackListLayer::refusesForSelection(std::string_view emptyText, std::str
     return false;
 }
 
-void BackpackListLayer::showNotice(const std::string& text) { showBackpackNotice(shared_from_this(), text); }
+void BackpackListLayer::showNotice(const std::string& text) { showBackpackNotice(*this, text); }
 
 std::shared_ptr<engine::Node> BackpackListLayer::createTeXiao() const
 {

@@ -45,6 +45,7 @@ public:
     static constexpr int kTeXiaoTag = 2015;
 
     static std::shared_ptr<BackpackListLayer> create(int idx, const std::shared_ptr<BackpackLayer>& screen);
+    BackpackListLayer(int idx, std::weak_ptr<BackpackLayer> screen);
 
     std::string_view typeName() const override { return "BackpackListLayer"; }
     // Builds the header from the UI file; the grid stays hidden.
@@ -98,7 +99,7 @@ private:
     std::shared_ptr<engine::ui::Text> m_goldLabel;
     std::shared_ptr<engine::ui::Text> m_diamondLabel;
 
-    void buildHeader();
+    void closeScreen();
     void createScrollView();
     void buildGrid();
     void createOneRow(int row);
