@@ -25,32 +25,19 @@ std::optional<std::int64_t> costOf(std::int64_t unitPrice, std::int64_t count)
     return cost;
 }
 
+constexpr BackpackItemDialog::Parts kParts{
+    "src/backpack/beibao/buyNode.csb", "itemName", "itemImg", "buyBtn", "tipsLayer", "tipsText", "tipscloseBtn"};
+
 }  // namespace
 
-std::shared_ptr<BackpackBuyDialog> BackpackBuyDialog::create(const std::shared_ptr<BackpackLayer>& screen,
-                                                             std::int64_t itemId, std::shared_ptr<PropCell> cell)
+BackpackBuyDialog::BackpackBuyDialog(std::weak_ptr<BackpackLayer> screen, std::int64_t itemId,
+                                     std::shared_ptr<PropCell> cell)
+    : BackpackItemDialog(kParts, std::move(screen), itemId, std::move(cell))
 {
-    return open<BackpackBuyDialog>(screen, itemId, std::move(cell));
-}
-
-const BackpackItemDialog::Parts& BackpackBuyDialog::parts() const
-{
-    static constexpr Parts kParts{.layout = "src/backpack/beibao/buyNode.csb",
-                                  .action = "buyBtn",
-                                  .panel = "tipsLayer",
-                                  .panelText = "tipsText",
-                                  .panelClose = "tipscloseBtn"};
-    return kParts;
 }
 
 void BackpackBuyDialog::fill(ScreenLayout& layout)
 {
-    if (auto name = layout.optional<engine::ui::Text>("itemName")) {
-        name->setString(itemText(ItemAttribute::NAME, m_itemId));
-    }
-    if (auto image = layout.optional<engine::ui::ImageView>("itemImg")) {
-        image->loadTexture("icon/" + itemText(ItemAttribute::ICON, m_itemId) + ".png");
-    }
     if (auto price = layout.optional<engine::ui::Text>("priceText")) {
         price->setString(std::to_string(itemNumber(ItemAttribute::UNIT_PRICE, m_itemId)));
     }

@@ -17,9 +17,7 @@ class BackpackBuyDialog : public BackpackItemDialog {
 public:
     static constexpr int kCountLength = 3;
 
-    using BackpackItemDialog::BackpackItemDialog;
-    static std::shared_ptr<BackpackBuyDialog> create(const std::shared_ptr<BackpackLayer>& screen, std::int64_t itemId,
-                                                     std::shared_ptr<PropCell> cell);
+    BackpackBuyDialog(std::weak_ptr<BackpackLayer> screen, std::int64_t itemId, std::shared_ptr<PropCell> cell);
 
     std::string_view typeName() const override { return "BackpackBuyDialog"; }
 
@@ -31,7 +29,6 @@ public:
     int buyTag = 0;  // 1: the last check passed
 
 private:
-    const Parts& parts() const override;
     void fill(ScreenLayout& layout) override;
     void showTips(const std::string& text, int passed);
 

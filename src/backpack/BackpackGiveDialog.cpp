@@ -1,6 +1,5 @@
 #include "src/backpack/BackpackGiveDialog.h"
 
-#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "src/backpack/BackpackHostData.h"
@@ -17,33 +16,21 @@ using namespace BackpackHost;
 
 constexpr const char* kWrongInput = "请输入正确的赠送ID和数量！";
 
+constexpr BackpackItemDialog::Parts kParts{
+    "src/backpack/beibao/giveNode.csb", "nameText", "iconImg", "giveBtn", "tipslayer", "Text_21", "closeBtn"};
+
 }  // namespace
 
-std::shared_ptr<BackpackGiveDialog> BackpackGiveDialog::create(const std::shared_ptr<BackpackLayer>& screen,
-                                                               std::int64_t itemId, std::shared_ptr<PropCell> cell)
+BackpackGiveDialog::BackpackGiveDialog(std::weak_ptr<BackpackLayer> screen, std::int64_t itemId,
+                                     std::shared_ptr<PropCell> cell)
+    : BackpackItemDialog(kParts, std::move(screen), itemId, std::move(cell))
 {
-    return open<BackpackGiveDialog>(screen, itemId, std::move(cell));
-}
-
-const BackpackItemDialog::Parts& BackpackGiveDialog::parts() const
-{
-    static constexpr Parts kParts{.layout = "src/backpack/beibao/giveNode.csb",
-                                  .action = "giveBtn",
-                                  .panel = "tipslayer",
-                                  .panelText = "Text_21",
-                                  .panelClose = "closeBtn"};
-    return kParts;
 }
 
 void BackpackGiveDialog::fill(ScreenLayout& layout)
 {
-    if (auto name = layout.optional<engine::ui::Text>("nameText")) {
-        name->setString(itemText(ItemAttribute::NAME, m_itemId));
-        name->setTag(static_cast<int>(m_itemId));
-    }
-    if (auto icon = layout.optional<engine::ui::ImageView>("iconImg")) {
-        icon->loadTexture("icon/" + itemText(ItemAttribute::ICON, m_itemId) + ".png");
-    }
+    // The name keeps the item id too.
+    if (auto name = layout.optional(kParts.name)) name->setTag(static_cast<int>(m_itemId));
     m_countInput = layout.optional<engine::ui::TextField>("TextField_1");
     m_receiverInput = layout.optional<engine::ui::TextField>("TextField_2");
     m_givesLeft = layout.optional<engine::ui::Text>("residueNumFnt");

@@ -23,9 +23,7 @@ public:
     static constexpr int kReceiverLength = 8;
     static constexpr std::int64_t kUnlimited = -1;
 
-    using BackpackItemDialog::BackpackItemDialog;
-    static std::shared_ptr<BackpackGiveDialog> create(const std::shared_ptr<BackpackLayer>& screen, std::int64_t itemId,
-                                                      std::shared_ptr<PropCell> cell);
+    BackpackGiveDialog(std::weak_ptr<BackpackLayer> screen, std::int64_t itemId, std::shared_ptr<PropCell> cell);
 
     std::string_view typeName() const override { return "BackpackGiveDialog"; }
 
@@ -49,7 +47,6 @@ private:
         std::int64_t receiver = 0;
     };
 
-    const Parts& parts() const override;
     void fill(ScreenLayout& layout) override;
     void limitInputs();
 

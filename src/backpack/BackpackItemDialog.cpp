@@ -1,19 +1,22 @@
 #include "src/backpack/BackpackItemDialog.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
+#include "src/backpack/BackpackHostData.h"
+#include "src/config/ItemAttribute.h"
 #include "src/ui/screen/ScreenLayout.h"
 
-BackpackItemDialog::BackpackItemDialog(std::weak_ptr<BackpackLayer> screen, std::int64_t itemId,
+BackpackItemDialog::BackpackItemDialog(const Parts& parts, std::weak_ptr<BackpackLayer> screen, std::int64_t itemId,
                                        std::shared_ptr<PropCell> cell)
-    : m_screen(std::move(screen)), m_itemId(itemId), m_cell(std::move(cell))
+    : m_parts(parts), m_screen(std::move(screen)), m_itemId(itemId), m_cell(std::move(cell))
 {
 }
 
 void BackpackItemDialog::init()
 {
-    const auto& names = parts();
+    const auto& names = m_parts;
     ScreenLayout layout(typeName(), names.layout);
     auto close = layout.required<engine::ui::Button>("closeBtn");
     auto action = layout.required<engine::ui::Button>(names.action);
@@ -23,6 +26,12 @@ void BackpackItemDialog::init()
     m_root->setPosition(gWinSize.width / 2, gWinSize.height / 2);
     addChild(m_root);
     setPanelVisible(false);
+    if (auto name = layout.optional<engine::ui::Text>(names.name)) {
+        name->setString(BackpackHost::itemText(ItemAttribute::NAME, m_itemId));
+    }
+    if (auto icon = layout.optional<engine::ui::ImageView>(names.icon)) {
+        icon->loadTexture("icon/" + BackpackHost::itemText(ItemAttribute::ICON, m_itemId) + ".png");
+    }
     fill(layout);
 
     onClick(action, &BackpackItemDialog::pressAction);
@@ -43,7 +52,7 @@ void BackpackItemDialog::setPanelVisible(bool visible)
 void BackpackItemDialog::showPanel(const std::string& text)
 {
     setPanelVisible(true);
-    if (auto label = m_panel ? m_panel->findChildByName<engine::ui::Text>(parts().panelText) : nullptr) {
+    if (auto label = m_panel ? m_panel->findChildByName<engine::ui::Text>(m_parts.panelText) : nullptr) {
         label->setString(text);
     }
 }

@@ -16,21 +16,24 @@ class TextField;
 }
 
 // What the buy and give dialogs share: the layout centred on the window,
-// the item (and its cell) the dialog was opened for, a close button that
-// removes the dialog, an action button, and a message panel whose OK button
-// confirms and whose close button hides it.
+// the item (and its cell) the dialog was opened for with its name and icon,
+// a close button that removes the dialog, an action button, and a message
+// panel whose OK button confirms and whose close button hides it.
 class BackpackItemDialog : public BaseLayer {
 public:
-    BackpackItemDialog(std::weak_ptr<BackpackLayer> screen, std::int64_t itemId, std::shared_ptr<PropCell> cell);
-
     // The names the dialog's layout gives its parts.
     struct Parts {
         std::string_view layout;
+        std::string_view name;        // the item's name (attribute 1)
+        std::string_view icon;        // the item's icon (attribute 2)
         std::string_view action;      // the button that checks what was typed
         std::string_view panel;
         std::string_view panelText;
         std::string_view panelClose;  // under the panel
     };
+
+    BackpackItemDialog(const Parts& parts, std::weak_ptr<BackpackLayer> screen, std::int64_t itemId,
+                       std::shared_ptr<PropCell> cell);
 
     std::int64_t itemId() const { return m_itemId; }
     const std::shared_ptr<PropCell>& cell() const { return m_cell; }
@@ -43,7 +46,6 @@ public:
     virtual void pressOk() = 0;
 
 protected:
-    virtual const Parts& parts() const = 0;
     // The dialog's own widgets, once the layout has loaded with its parts.
     virtual void fill(ScreenLayout& layout) = 0;
 
@@ -54,6 +56,7 @@ protected:
     // The input takes at most `length` characters.
     static void limitInput(engine::ui::TextField* input, int length);
 
+    const Parts& m_parts;
     std::weak_ptr<BackpackLayer> m_screen;
     std::int64_t m_itemId = 0;
     std::shared_ptr<PropCell> m_cell;

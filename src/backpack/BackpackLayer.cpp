@@ -277,7 +277,7 @@ void BackpackLayer::answerOpt(const FieldTable& resp, const BackpackModel::OptRe
 
 void BackpackLayer::sendBuyItemCmd(std::int64_t itemId, const std::shared_ptr<PropCell>& cell)
 {
-    auto dialog = BackpackBuyDialog::create(self<BackpackLayer>(), itemId, cell);
+    auto dialog = open<BackpackBuyDialog>(self<BackpackLayer>(), itemId, cell);
     addChild(dialog, kDialogZOrder, kBuyDialogTag);
 }
 
@@ -323,10 +323,10 @@ void BackpackLayer::answerBuy(const FieldTable& resp, const BackpackModel::BuyRe
 void BackpackLayer::sendPresentCmd(PresentRequest request, int sign)
 {
     if (sign == kAskGivesLeft) {
-        if (auto open = getChildByTag<BackpackGiveDialog>(kGiveDialogTag)) {
-            request = {open->itemId(), 0, 0, open->cell()};
+        if (auto shown = getChildByTag<BackpackGiveDialog>(kGiveDialogTag)) {
+            request = {shown->itemId(), 0, 0, shown->cell()};
         } else {
-            auto dialog = BackpackGiveDialog::create(self<BackpackLayer>(), request.itemid, request.cell);
+            auto dialog = open<BackpackGiveDialog>(self<BackpackLayer>(), request.itemid, request.cell);
             addChild(dialog, kDialogZOrder, kGiveDialogTag);
         }
     }
