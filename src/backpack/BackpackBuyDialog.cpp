@@ -25,16 +25,7 @@ std::optional<std::int64_t> costOf(std::int64_t unitPrice, std::int64_t count)
     return cost;
 }
 
-constexpr BackpackItemDialog::Parts kParts{
-    "src/backpack/beibao/buyNode.csb", "itemName", "itemImg", "buyBtn", "tipsLayer", "tipsText", "tipscloseBtn"};
-
 }  // namespace
-
-BackpackBuyDialog::BackpackBuyDialog(std::weak_ptr<BackpackLayer> screen, std::int64_t itemId,
-                                     std::shared_ptr<PropCell> cell)
-    : BackpackItemDialog(kParts, std::move(screen), itemId, std::move(cell))
-{
-}
 
 void BackpackBuyDialog::fill(ScreenLayout& layout)
 {
@@ -84,16 +75,7 @@ void BackpackBuyDialog::pressAction()
     showTips("本次购买需要" + std::to_string(cost.value_or(0)) + (gold ? "金币！" : "钻石！"), 1);
 }
 
-void BackpackBuyDialog::pressOk()
+void BackpackBuyDialog::sendConfirmed(BackpackLayer& screen)
 {
-    if (buyTag != 1) {
-        setPanelVisible(false);
-        return;
-    }
-    // One purchase per confirmation: the answer closes the dialog.
-    if (m_purchaseOut) return;
-    auto screen = m_screen.lock();
-    if (!screen) return;
-    m_purchaseOut = true;
-    screen->sendPayItemCmd(m_itemId, m_checkedCount, m_cell, shared_from_this());
+    screen.sendPayItemCmd(m_itemId, m_checkedCount, m_cell, shared_from_this());
 }

@@ -17,22 +17,26 @@ class BackpackBuyDialog : public BackpackItemDialog {
 public:
     static constexpr int kCountLength = 3;
 
-    BackpackBuyDialog(std::weak_ptr<BackpackLayer> screen, std::int64_t itemId, std::shared_ptr<PropCell> cell);
+    static constexpr Parts kParts{"src/backpack/beibao/buyNode.csb", "itemName", "itemImg", "buyBtn",
+                                  "tipsLayer", "tipsText", "tipscloseBtn"};
+
+    using BackpackItemDialog::BackpackItemDialog;
 
     std::string_view typeName() const override { return "BackpackBuyDialog"; }
 
     // The checks of a press of the buy button.
     void pressAction() override;
-    // OK: buys what the last check passed, once; otherwise hides the panel.
-    void pressOk() override;
 
     int buyTag = 0;  // 1: the last check passed
 
 private:
+    const Parts& parts() const override { return kParts; }
+    bool confirms() const override { return buyTag == 1; }
+    // The purchase of the count that passed the last check.
+    void sendConfirmed(BackpackLayer& screen) override;
     void fill(ScreenLayout& layout) override;
     void showTips(const std::string& text, int passed);
 
     std::shared_ptr<engine::ui::TextField> m_buyNum;
     std::int64_t m_checkedCount = 0;
-    bool m_purchaseOut = false;
 };

@@ -16,16 +16,7 @@ using namespace BackpackHost;
 
 constexpr const char* kWrongInput = "请输入正确的赠送ID和数量！";
 
-constexpr BackpackItemDialog::Parts kParts{
-    "src/backpack/beibao/giveNode.csb", "nameText", "iconImg", "giveBtn", "tipslayer", "Text_21", "closeBtn"};
-
 }  // namespace
-
-BackpackGiveDialog::BackpackGiveDialog(std::weak_ptr<BackpackLayer> screen, std::int64_t itemId,
-                                     std::shared_ptr<PropCell> cell)
-    : BackpackItemDialog(kParts, std::move(screen), itemId, std::move(cell))
-{
-}
 
 void BackpackGiveDialog::fill(ScreenLayout& layout)
 {
@@ -68,7 +59,7 @@ void BackpackGiveDialog::showLookUp(const std::string& nick, std::int64_t count,
 void BackpackGiveDialog::pressAction()
 {
     // Ready only once the gives left are known.
-    if (!giveNum || m_giveOut) return;
+    if (!giveNum || confirmedOut()) return;
     presentTag = 0;
     const auto receiver = NumberText::readWholeNumber(m_receiverInput ? m_receiverInput->getString() : "");
     const auto count = NumberText::readWholeNumber(m_countInput ? m_countInput->getString() : "");
@@ -89,16 +80,7 @@ void BackpackGiveDialog::pressAction()
     }
 }
 
-void BackpackGiveDialog::pressOk()
+void BackpackGiveDialog::sendConfirmed(BackpackLayer& screen)
 {
-    if (presentTag != 1) {
-        setPanelVisible(false);
-        return;
-    }
-    // One give per confirmation: the answer closes the dialog.
-    if (m_giveOut) return;
-    auto screen = m_screen.lock();
-    if (!screen) return;
-    m_giveOut = true;
-    screen->sendPresentCmd({m_itemId, m_confirmed.count, m_confirmed.receiver, m_cell}, BackpackLayer::kGive);
+    screen.sendPresentCmd({m_itemId, m_confirmed.count, m_confirmed.receiver, m_cell}, BackpackLayer::kGive);
 }

@@ -23,7 +23,10 @@ public:
     static constexpr int kReceiverLength = 8;
     static constexpr std::int64_t kUnlimited = -1;
 
-    BackpackGiveDialog(std::weak_ptr<BackpackLayer> screen, std::int64_t itemId, std::shared_ptr<PropCell> cell);
+    static constexpr Parts kParts{"src/backpack/beibao/giveNode.csb", "nameText", "iconImg", "giveBtn",
+                                  "tipslayer", "Text_21", "closeBtn"};
+
+    using BackpackItemDialog::BackpackItemDialog;
 
     std::string_view typeName() const override { return "BackpackGiveDialog"; }
 
@@ -34,14 +37,15 @@ public:
 
     // The give button: the give test, then a look-up.
     void pressAction() override;
-    // The panel's OK: gives what the look-up confirmed, once; otherwise
-    // hides the panel.
-    void pressOk() override;
 
     std::optional<std::int64_t> giveNum;  // none until the gives-left answer
     int presentTag = 0;  // 1: the panel confirms a named receiver
 
 private:
+    const Parts& parts() const override { return kParts; }
+    bool confirms() const override { return presentTag == 1; }
+    // The give that the last look-up confirmed.
+    void sendConfirmed(BackpackLayer& screen) override;
     struct Confirmed {
         std::int64_t count = 0;
         std::int64_t receiver = 0;
@@ -54,5 +58,4 @@ private:
     std::shared_ptr<engine::ui::TextField> m_receiverInput;
     std::shared_ptr<engine::ui::Text> m_givesLeft;
     Confirmed m_confirmed;
-    bool m_giveOut = false;
 };

@@ -8,15 +8,15 @@
 #include "src/config/ItemAttribute.h"
 #include "src/ui/screen/ScreenLayout.h"
 
-BackpackItemDialog::BackpackItemDialog(const Parts& parts, std::weak_ptr<BackpackLayer> screen, std::int64_t itemId,
+BackpackItemDialog::BackpackItemDialog(std::weak_ptr<BackpackLayer> screen, std::int64_t itemId,
                                        std::shared_ptr<PropCell> cell)
-    : m_parts(parts), m_screen(std::move(screen)), m_itemId(itemId), m_cell(std::move(cell))
+    : m_screen(std::move(screen)), m_itemId(itemId), m_cell(std::move(cell))
 {
 }
 
 void BackpackItemDialog::init()
 {
-    const auto& names = m_parts;
+    const auto& names = parts();
     ScreenLayout layout(typeName(), names.layout);
     auto close = layout.required<engine::ui::Button>("closeBtn");
     auto action = layout.required<engine::ui::Button>(names.action);
@@ -40,6 +40,19 @@ void BackpackItemDialog::init()
     onClick(m_panel->findChildByName<engine::ui::Button>(names.panelClose), &BackpackItemDialog::hidePanel);
 }
 
+void BackpackItemDialog::pressOk()
+{
+    if (!confirms()) {
+        setPanelVisible(false);
+        return;
+    }
+    if (m_confirmedOut) return;
+    auto screen = m_screen.lock();
+    if (!screen) return;
+    m_confirmedOut = true;
+    sendConfirmed(*screen);
+}
+
 void BackpackItemDialog::close() { removeFromParent(); }
 
 void BackpackItemDialog::hidePanel() { setPanelVisible(false); }
@@ -52,7 +65,7 @@ void BackpackItemDialog::setPanelVisible(bool visible)
 void BackpackItemDialog::showPanel(const std::string& text)
 {
     setPanelVisible(true);
-    if (auto label = m_panel ? m_panel->findChildByName<engine::ui::Text>(m_parts.panelText) : nullptr) {
+    if (auto label = m_panel ? m_panel->findChildByName<engine::ui::Text>(parts().panelText) : nullptr) {
         label->setString(text);
     }
 }

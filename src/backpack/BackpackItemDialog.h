@@ -32,8 +32,7 @@ public:
         std::string_view panelClose;  // under the panel
     };
 
-    BackpackItemDialog(const Parts& parts, std::weak_ptr<BackpackLayer> screen, std::int64_t itemId,
-                       std::shared_ptr<PropCell> cell);
+    BackpackItemDialog(std::weak_ptr<BackpackLayer> screen, std::int64_t itemId, std::shared_ptr<PropCell> cell);
 
     std::int64_t itemId() const { return m_itemId; }
     const std::shared_ptr<PropCell>& cell() const { return m_cell; }
@@ -41,11 +40,18 @@ public:
     // Builds the skeleton, then the dialog's own widgets.
     void init() final;
 
-    // The action button and the panel's OK.
+    // The action button.
     virtual void pressAction() = 0;
-    virtual void pressOk() = 0;
+    // The panel's OK: sends what the panel confirms, once (the answer
+    // closes the dialog); with nothing confirmed it hides the panel.
+    void pressOk();
 
 protected:
+    virtual const Parts& parts() const = 0;
+    // Whether the panel shows a confirmation, and what it sends.
+    virtual bool confirms() const = 0;
+    virtual void sendConfirmed(BackpackLayer& screen) = 0;
+    bool confirmedOut() const { return m_confirmedOut; }
     // The dialog's own widgets, once the layout has loaded with its parts.
     virtual void fill(ScreenLayout& layout) = 0;
 
@@ -56,10 +62,12 @@ protected:
     // The input takes at most `length` characters.
     static void limitInput(engine::ui::TextField* input, int length);
 
-    const Parts& m_parts;
     std::weak_ptr<BackpackLayer> m_screen;
     std::int64_t m_itemId = 0;
     std::shared_ptr<PropCell> m_cell;
     std::shared_ptr<engine::Node> m_root;
     std::shared_ptr<engine::Node> m_panel;
+
+private:
+    bool m_confirmedOut = false;
 };

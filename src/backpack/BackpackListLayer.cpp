@@ -311,12 +311,7 @@ void BackpackListLayer::pressLeft(const std::shared_ptr<PropCell>& record, bool 
     auto screen = m_parentNode.lock();
     if (!screen) return;
     if (buyMode) {
-        const std::int64_t vipNeeded = itemNumber(ItemAttribute::BUY_VIP, record->id);
-        if (vipNeeded > playerNumber(PlayerField::VIP_LEVEL)) {
-            showNotice("需要贵族" + std::to_string(vipNeeded) + "才可以购买！");
-            return;
-        }
-        screen->sendBuyItemCmd(record->id, record);
+        if (!refusesForVip(ItemAttribute::BUY_VIP, record->id, "才可以购买！")) screen->sendBuyItemCmd(record->id, record);
         return;
     }
     HostBind().track_event("BAG_SELL", "");
@@ -334,17 +329,22 @@ void BackpackListLayer::pressRight(const std::shared_ptr<PropCell>& record, bool
     auto screen = m_parentNode.lock();
     if (!screen) return;
     if (giveMode) {
-        const std::int64_t vipNeeded = itemNumber(ItemAttribute::GIVE_VIP, record->id);
-        if (vipNeeded > playerNumber(PlayerField::VIP_LEVEL)) {
-            showNotice("需要贵族" + std::to_string(vipNeeded) + "才可以赠送！");
-            return;
+        if (!refusesForVip(ItemAttribute::GIVE_VIP, record->id, "才可以赠送！")) {
+            screen->sendPresentCmd({record->id, 0, 0, record}, BackpackLayer::kAskGivesLeft);
         }
-        screen->sendPresentCmd({record->id, 0, 0, record}, BackpackLayer::kAskGivesLeft);
         return;
     }
     HostBind().track_event("BAG_USE", "");
     if (refusesForSelection("没有可使用的道具", "请选择使用的道具")) return;
     if (record->count >= 1) screen->sendOptPropCMD({PROP_OPERATION::USE, record, 1}, m_idx);
+}
+
+bool BackpackListLayer::refusesForVip(int attribute, std::int64_t id, std::string_view toDo)
+{
+    const std::int64_t vipNeeded = itemNumber(attribute, id);
+    if (vipNeeded <= playerNumber(PlayerField::VIP_LEVEL)) return false;
+    showNotice("需要贵族" + std::to_string(vipNeeded) + std::string(toDo));
+    return true;
 }
 
 bool BackpackListLayer::refusesForSelection(std::string_view emptyText, std::string_view unselectedText)

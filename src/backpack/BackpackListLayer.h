@@ -110,6 +110,9 @@ private:
     void bindButtons(const std::shared_ptr<engine::Node>& panel, const std::shared_ptr<PropCell>& record, Modes modes);
     void pressLeft(const std::shared_ptr<PropCell>& record, bool buyMode);
     void pressRight(const std::shared_ptr<PropCell>& record, bool giveMode);
+    // True, with its notice shown, when the item's VIP level `attribute`
+    // is above the player's.
+    bool refusesForVip(int attribute, std::int64_t id, std::string_view toDo);
     // True, with its notice shown, when the list is empty or nothing is selected.
     bool refusesForSelection(std::string_view emptyText, std::string_view unselectedText);
     void showNotice(const std::string& text);
