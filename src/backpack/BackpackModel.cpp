@@ -138,9 +138,7 @@ void BackpackModel::nameOldest()
 std::shared_ptr<PropCell> BackpackModel::cellNow(int page, const std::shared_ptr<PropCell>& cell,
                                                  std::int64_t id) const
 {
-    const auto& list = m_cells.page(page);
-    if (lists(page, cell.get())) return cell;
-    return list->firstOf(id);
+    return lists(page, cell.get()) ? cell : m_cells.page(page)->firstOf(id);
 }
 
 PageChanges BackpackModel::optPropSuccess(const OptRequest& sell)
