@@ -18,6 +18,7 @@ const EntryTable& EntryTable::hostEntries()
         entry("runOnlineRewardlogolLayer", &runOnlineRewardlogolLayer),
         entry("runOnlineRewardLayer", &runOnlineRewardLayer),
         entry("runLoginActiveLayer", &runLoginActiveLayer),
+        entry("runRankListLayer", &runRankListLayer),
     });
     return table;
 }

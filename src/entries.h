@@ -47,3 +47,8 @@ std::shared_ptr<engine::Node> runLevelAndVIPInfoLayer(const std::string& paramet
 // have the host fetch the player's own photo, and show the fetched one.
 void loadingiconpic();
 void refreshimage(const std::string& fileName, const std::string& url);
+
+// --- rank lists ---
+// Opens today's leaderboard on the running scene, named "RankListLayer"; it
+// asks for the big-spender list at once.
+void runRankListLayer();

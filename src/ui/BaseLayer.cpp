@@ -89,6 +89,7 @@ bool BaseLayer::funcReceiveServerCommand(int command, const std::string& body, i
 {
     const auto* route = replies_.routeFor(command);
     if (!route) return false;
+    if (!route->take) return true;
     // The route is copied: its method may close the screen.
     const auto take = route->take;
     if (auto reply = decodeReply(command, route->message, body)) {
@@ -133,11 +134,10 @@ void BaseLayer::onTouchEnd(const engine::Touch&) {}
 
 void BaseLayer::onClassStateCallback(const std::string& event)
 {
-    if (event == "exit") {
-        onExit();
-    } else if (event == "cleanup") {
+    // The node runs onExit and onCleanup right after this, so a screen's
+    // cleanup hook finds the layer out of both lists already.
+    if (event == "cleanup") {
         removeSelfFromCommandHandler();
         removeSelfFromConnectBrokenHandler();
-        onCleanup();
     }
 }

@@ -108,8 +108,8 @@ public:
     void retryConnectServer();
     bool test() const { return false; }
 
-    virtual void onExit() {}
-    virtual void onCleanup() {}
+    void onExit() override {}
+    void onCleanup() override {}
 
     // Puts the layer into a new scene.
     std::shared_ptr<engine::Scene> scene();

@@ -16,6 +16,8 @@
 class ScreenLayout {
 public:
     ScreenLayout(std::string_view screen, std::string_view file);
+    // A layout already loaded from `file`, as another screen's page holds it.
+    ScreenLayout(std::string_view screen, std::string_view file, std::shared_ptr<engine::Node> root);
 
     bool loaded() const { return root_ != nullptr; }
     // Loaded, and every required widget found.

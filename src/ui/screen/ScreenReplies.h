@@ -29,7 +29,7 @@ public:
     struct Route {
         int command;
         std::string message;  // full name, "File.Message"
-        std::function<void(BaseLayer&, const FieldTable&)> take;
+        std::function<void(BaseLayer&, const FieldTable&)> take;  // empty: subscribed, not read
     };
 
     template <class Screen>
@@ -70,6 +70,13 @@ public:
         table_.routes_.push_back({command, std::string(message), [method](BaseLayer& screen, const FieldTable& reply) {
                                       std::invoke(method, static_cast<Screen&>(screen), reply);
                                   }});
+        return *this;
+    }
+
+    // A command the screen subscribes and claims but does not read.
+    Builder& subscribe(int command)
+    {
+        table_.routes_.push_back({command, {}, {}});
         return *this;
     }
 
