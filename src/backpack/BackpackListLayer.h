@@ -27,7 +27,8 @@ inline constexpr int SELL = 3;
 
 // The folder of the item icons: an icon is the folder, the icon id and ".png".
 inline constexpr std::string_view PROP_ICON_PATH = "res/icon/";
-// Cells of a grid as first planned; the grid has kRows times kColumns.
+// The cells a grid was once planned with; nothing reads it: the grid has
+// kRows times kColumns.
 inline constexpr int CELL_MAX_NUM = 35;
 
 // One page of the backpack: the header (close, gold and diamonds, two
@@ -51,7 +52,7 @@ public:
     // Builds the header from the UI file; the grid stays hidden.
     void init() override;
 
-    // Keeps the list itself (the page changes it) and builds the grid.
+    // Keeps the list itself (the screen's model changes it) and builds the grid.
     void setData(std::shared_ptr<PropCellList> data);
     // Shown pages give their cells touch listeners; hidden ones take them away.
     void setShow(bool shown);
