@@ -227,8 +227,8 @@ void BackpackLayer::sendOptPropCMD(const PropOptRequest& request, int page)
 
 void BackpackLayer::writeTotals(const FieldTable& resp) const
 {
-    const std::int64_t gold = resp["score"].asInt();
-    const std::int64_t diamonds = resp["prize"].asInt();
+    const std::int64_t gold = resp.intAt("score");
+    const std::int64_t diamonds = resp.intAt("prize");
     auto page = pageAt(m_model.m_curLayerIdx);
     if (gold > 0) {
         setPlayerNumber(PlayerField::GOLD, gold);
@@ -249,9 +249,9 @@ void BackpackLayer::recvOptPropData(const FieldTable& resp)
 
 void BackpackLayer::answerOpt(const FieldTable& resp, const BackpackModel::OptRequest& request)
 {
-    if (!resp["flag"].asBool()) return;
-    if (resp["openpage"].asBool()) {
-        host::current().host_open_shop(kShopQuery + std::to_string(resp["mapperid"].asInt()));
+    if (!resp.boolAt("flag")) return;
+    if (resp.boolAt("openpage")) {
+        host::current().host_open_shop(kShopQuery + std::to_string(resp.intAt("mapperid")));
         removeFromParent();
         return;
     }
@@ -299,20 +299,20 @@ void BackpackLayer::answerBuy(const FieldTable& resp, const BackpackModel::BuyRe
     // A dialog the player closed learns nothing more: no notice.
     auto dialog = stillOpen<BackpackBuyDialog>(request.dialog);
     if (dialog) dialog->removeFromParent();
-    if (!resp["issucc"].asBool()) {
+    if (!resp.boolAt("issucc")) {
         if (dialog) showBackpackNotice(*this, "购买失败");
         return;
     }
     showChanges(
         m_model.optitemsucc(request.itemId, request.cell, request.count, BackpackModel::kBought, m_model.m_curLayerIdx));
     auto page = pageAt(m_model.m_curLayerIdx);
-    const std::int64_t price = resp["count"].asInt() * itemNumber(ItemAttribute::UNIT_PRICE, request.itemId);
+    const std::int64_t price = resp.intAt("count") * itemNumber(ItemAttribute::UNIT_PRICE, request.itemId);
     if (itemNumber(ItemAttribute::BUY_CURRENCY, request.itemId) == ItemCurrency::GOLD) {
         const std::int64_t gold = playerNumber(PlayerField::PURCHASE_GOLD) - price;
         if (page) page->showGold(gold);
         setPlayerNumber(PlayerField::GOLD, gold);
     }
-    const std::int64_t diamonds = resp["coin"].asInt();
+    const std::int64_t diamonds = resp.intAt("coin");
     if (page) page->showDiamonds(diamonds);
     setPlayerNumber(PlayerField::DIAMONDS, diamonds);
     if (dialog) showBackpackNotice(*this, "购买成功");
@@ -346,7 +346,7 @@ void BackpackLayer::answerGive(const FieldTable& resp, const BackpackModel::Give
 {
     // A dialog the player closed learns nothing more: no notice.
     auto dialog = stillOpen<BackpackGiveDialog>(request.dialog);
-    if (!resp["issucc"].asBool()) {
+    if (!resp.boolAt("issucc")) {
         if (!dialog) return;
         dialog->removeFromParent();
         showBackpackNotice(*this, "赠送失败");
@@ -354,10 +354,10 @@ void BackpackLayer::answerGive(const FieldTable& resp, const BackpackModel::Give
     }
     switch (request.sign) {
     case kAskGivesLeft:
-        if (dialog) dialog->showGivesLeft(resp["giveNum"].asInt());
+        if (dialog) dialog->showGivesLeft(resp.intAt("giveNum"));
         return;
     case kLookUpReceiver:
-        if (dialog) dialog->showLookUp(resp["nick"].asString(), request.count, request.userid);
+        if (dialog) dialog->showLookUp(resp.stringAt("nick"), request.count, request.userid);
         return;
     case kGive: break;
     default: return;

@@ -65,7 +65,7 @@ std::optional<Gradegiftbag::Row> openedGiftRow(const FieldTable& gainedItems)
 {
     std::int64_t opened = Gradegiftbag::kLastGiftId;
     for (const auto& item : gainedItems) {
-        const std::int64_t id = item["id"].asInt();
+        const std::int64_t id = item.intAt("id");
         if (Gradegiftbag::isLevelGift(id)) opened = id - 1;
     }
     return getGiftDataById(opened);

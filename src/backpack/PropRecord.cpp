@@ -7,13 +7,13 @@
 PropRecord PropRecord::fromFields(const FieldTable& item)
 {
     PropRecord record;
-    record.id = item["id"].asInt();
-    record.count = item["count"].asInt();
-    record.type = static_cast<std::int32_t>(item["type"].asInt());
-    record.stackable = item["stackable"].asInt();
-    record.sell = static_cast<std::int32_t>(item["sell"].asInt());
-    record.itemlevel = static_cast<std::int32_t>(item["itemlevel"].asInt());
-    record.itemtype = static_cast<std::int32_t>(item["itemtype"].asInt());
+    record.id = item.intAt("id");
+    record.count = item.intAt("count");
+    record.type = static_cast<std::int32_t>(item.intAt("type"));
+    record.stackable = item.intAt("stackable");
+    record.sell = static_cast<std::int32_t>(item.intAt("sell"));
+    record.itemlevel = static_cast<std::int32_t>(item.intAt("itemlevel"));
+    record.itemtype = static_cast<std::int32_t>(item.intAt("itemtype"));
     return record;
 }
 
