@@ -1,8 +1,5 @@
 #include "src/backpack/BackpackBuyDialog.h"
 
-#include "engine/Log.h"
-#include "engine/UiLoader.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
@@ -12,12 +9,12 @@
 #include "src/config/ItemAttribute.h"
 #include "src/config/PlayerField.h"
 #include "src/hostbind/PlayerFields.h"
+#include "src/ui/screen/ScreenLayout.h"
 
 namespace {
 
 using namespace BackpackHost;
 
-constexpr const char* kLayoutFile = "src/backpack/beibao/buyNode.csb";
 constexpr const char* kDiamondFrame = "common_diamond.png";
 
 // Price times count; std::nullopt when it does not fit.
@@ -30,84 +27,26 @@ std::optional<std::int64_t> costOf(std::int64_t unitPrice, std::int64_t count)
 
 }  // namespace
 
-std::shared_ptr<BackpackBuyDialog> BackpackBuyDialog::create(const std::shared_ptr<BackpackLayer>& screen,
-                                                             std::int64_t itemId, std::shared_ptr<PropCell> cell)
+void BackpackBuyDialog::fill(ScreenLayout& layout)
 {
-    auto dialog = construct<BackpackBuyDialog>();
-    dialog->m_screen = screen;
-    dialog->m_itemId = itemId;
-    dialog->m_cell = std::move(cell);
-    dialog->init();
-    return dialog;
-}
-
-void BackpackBuyDialog::init()
-{
-    m_root = engine::UiLoader::createNode(kLayoutFile);
-    if (!m_root) {
-        engine::logLine("backpack: no buy dialog layout; the dialog stays empty");
-        return;
-    }
-    m_root->setPosition(gWinSize.width / 2, gWinSize.height / 2);
-    addChild(m_root);
-
-    if (auto name = m_root->findChildByName<engine::ui::Text>("itemName")) {
-        name->setString(itemText(ItemAttribute::NAME, m_itemId));
-    }
-    if (auto image = m_root->findChildByName<engine::ui::ImageView>("itemImg")) {
-        image->loadTexture("icon/" + itemText(ItemAttribute::ICON, m_itemId) + ".png");
-    }
-    if (auto price = m_root->findChildByName<engine::ui::Text>("priceText")) {
+    if (auto price = layout.optional<engine::ui::Text>("priceText")) {
         price->setString(std::to_string(itemNumber(ItemAttribute::UNIT_PRICE, m_itemId)));
     }
-    if (itemNumber(ItemAttribute::BUY_CURRENCY, m_itemId) == ItemCurrency::DIAMONDS) {
-        if (auto coin = m_root->findChildByName<engine::ui::ImageView>("coinImg")) coin->loadTexture(kDiamondFrame, true);
+    auto coin = layout.optional<engine::ui::ImageView>("coinImg");
+    if (coin && itemNumber(ItemAttribute::BUY_CURRENCY, m_itemId) == ItemCurrency::DIAMONDS) {
+        coin->loadTexture(kDiamondFrame, true);
     }
-    m_buyNum = m_root->findChildByName<engine::ui::TextField>("buyNum");
-    if (m_buyNum) {
-        m_buyNum->setMaxLengthEnabled(true);
-        m_buyNum->setMaxLength(kCountLength);
-    }
-    setPanelVisible(false);
-
-    const std::weak_ptr<BackpackBuyDialog> weak = std::static_pointer_cast<BackpackBuyDialog>(shared_from_this());
-    auto onClick = [weak](const std::shared_ptr<engine::Node>& parent, std::string_view name,
-                                void (BackpackBuyDialog::*action)()) {
-        if (!parent) return;
-        if (auto button = parent->getChildByName<engine::ui::Button>(name)) {
-            button->addClickEventListener([weak, action](const std::shared_ptr<engine::Node>&) {
-                if (auto self = weak.lock()) ((*self).*action)();
-            });
-        }
-    };
-    auto panel = m_root->getChildByName("tipsLayer");
-    onClick(m_root, "buyBtn", &BackpackBuyDialog::pressBuy);
-    onClick(panel, "okBtn", &BackpackBuyDialog::pressOk);
-    if (auto close = m_root->getChildByName<engine::ui::Button>("closeBtn")) {
-        close->addClickEventListener([weak](const std::shared_ptr<engine::Node>&) {
-            if (auto self = weak.lock()) self->removeFromParent();
-        });
-    }
-    if (auto close = panel ? panel->getChildByName<engine::ui::Button>("tipscloseBtn") : nullptr) {
-        close->addClickEventListener([weak](const std::shared_ptr<engine::Node>&) {
-            if (auto self = weak.lock()) self->setPanelVisible(false);
-        });
-    }
-}
-
-void BackpackBuyDialog::setPanelVisible(bool visible)
-{
-    if (auto panel = m_root ? m_root->getChildByName("tipsLayer") : nullptr) panel->setVisible(visible);
+    m_buyNum = layout.optional<engine::ui::TextField>("buyNum");
+    limitInput(m_buyNum.get(), kCountLength);
 }
 
 void BackpackBuyDialog::showTips(const std::string& text, int passed)
 {
     buyTag = passed;
-    setPanelVisible(true);
-    if (auto tips = m_root->findChildByName<engine::ui::Text>("tipsText")) tips->setString(text);
+    showPanel(text);
 }
 
-void BackpackBuyDialog::pressBuy()
+void BackpackBuyDialog::pressAction()
 {
     if (!m_root) return;
     const auto count = NumberText::readWholeNumber(m_buyNum ? m_buyNum->getString() : "");
@@ -136,16 +75,7 @@ void BackpackBuyDialog::pressBuy()
     showTips("本次购买需要" + std::to_string(cost.value_or(0)) + (gold ? "金币！" : "钻石！"), 1);
 }
 
-void BackpackBuyDialog::pressOk()
+void BackpackBuyDialog::sendConfirmed(BackpackLayer& screen)
 {
-    if (buyTag != 1) {
-        setPanelVisible(false);
-        return;
-    }
-    // One purchase per confirmation: the answer closes the dialog.
-    if (m_purchaseOut) return;
-    auto screen = m_screen.lock();
-    if (!screen) return;
-    m_purchaseOut = true;
-    screen->sendPayItemCmd(m_itemId, m_checkedCount, m_cell, shared_from_this());
+    screen.sendPayItemCmd(m_itemId, m_checkedCount, m_cell, shared_from_this());
 }

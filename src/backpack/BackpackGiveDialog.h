@@ -1,38 +1,34 @@
 #pragma once
 
-#include "src/backpack/PropRecord.h"
-#include "src/ui/BaseLayer.h"
+#include "src/backpack/BackpackItemDialog.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
-class BackpackLayer;
-
 namespace engine::ui {
+class Text;
 class TextField;
-}
+}  // namespace engine::ui
 
 // The give dialog: once the server said how many gives are left, the
 // player types a count and a receiver's id; the give button checks them and
 // looks the receiver up; the panel confirms with the receiver's nickname,
 // and OK gives what that look-up confirmed. The answers arrive through the
 // screen.
-class BackpackGiveDialog : public BaseLayer {
+class BackpackGiveDialog : public BackpackItemDialog {
 public:
     static constexpr int kCountLength = 3;
     static constexpr int kReceiverLength = 8;
     static constexpr std::int64_t kUnlimited = -1;
 
-    static std::shared_ptr<BackpackGiveDialog> create(const std::shared_ptr<BackpackLayer>& screen, std::int64_t itemId,
-                                                      std::shared_ptr<PropCell> cell);
+    static constexpr Parts kParts{"src/backpack/beibao/giveNode.csb", "nameText", "iconImg", "giveBtn",
+                                  "tipslayer", "Text_21", "closeBtn"};
+
+    using BackpackItemDialog::BackpackItemDialog;
 
     std::string_view typeName() const override { return "BackpackGiveDialog"; }
-    void init() override;
-
-    std::int64_t itemId() const { return m_itemId; }
-    const std::shared_ptr<PropCell>& cell() const { return m_cell; }
 
     // The answer to the gives-left step: the dialog becomes ready.
     void showGivesLeft(std::int64_t givesLeft);
@@ -40,31 +36,26 @@ public:
     void showLookUp(const std::string& nick, std::int64_t count, std::int64_t receiver);
 
     // The give button: the give test, then a look-up.
-    void pressGive();
-    // The panel's OK: gives what the look-up confirmed, once; otherwise
-    // hides the panel.
-    void pressOk();
+    void pressAction() override;
 
     std::optional<std::int64_t> giveNum;  // none until the gives-left answer
     int presentTag = 0;  // 1: the panel confirms a named receiver
 
 private:
+    const Parts& parts() const override { return kParts; }
+    bool confirms() const override { return presentTag == 1; }
+    // The give that the last look-up confirmed.
+    void sendConfirmed(BackpackLayer& screen) override;
     struct Confirmed {
         std::int64_t count = 0;
         std::int64_t receiver = 0;
     };
 
+    void fill(ScreenLayout& layout) override;
     void limitInputs();
-    void showPanel(const std::string& text);
-    void setPanelVisible(bool visible);
 
-    std::weak_ptr<BackpackLayer> m_screen;
-    std::int64_t m_itemId = 0;
-    std::shared_ptr<PropCell> m_cell;
-    std::shared_ptr<engine::Node> m_root;
-    std::shared_ptr<engine::Node> m_panel;
     std::shared_ptr<engine::ui::TextField> m_countInput;
     std::shared_ptr<engine::ui::TextField> m_receiverInput;
+    std::shared_ptr<engine::ui::Text> m_givesLeft;
     Confirmed m_confirmed;
-    bool m_giveOut = false;
 };

@@ -17,16 +17,16 @@ constexpr double kCountBottomInset = 6;
 
 }  // namespace
 
-std::shared_ptr<BackpackItemCell> BackpackItemCell::create(std::shared_ptr<PropCell> data, std::string_view cellImage,
-                                                           std::string_view iconFolder)
+std::shared_ptr<BackpackItemCell> BackpackItemCell::create(std::shared_ptr<PropCell> data, std::string_view icon,
+                                                           std::string_view cellImage, std::string_view iconFolder)
 {
     auto cell = std::make_shared<BackpackItemCell>();
     cell->data = std::move(data);
-    cell->build(cellImage, iconFolder);
+    cell->build(icon, cellImage, iconFolder);
     return cell;
 }
 
-void BackpackItemCell::build(std::string_view cellImage, std::string_view iconFolder)
+void BackpackItemCell::build(std::string_view icon, std::string_view cellImage, std::string_view iconFolder)
 {
     nodeNomal = engine::ui::ImageView::create(cellImage, true);
     nodeNomal->setAnchorPoint({0, 0});
@@ -39,10 +39,10 @@ void BackpackItemCell::build(std::string_view cellImage, std::string_view iconFo
     nodeSelected->setVisible(false);
     addChild(nodeSelected);
 
-    if (!data->displayid().empty()) {
-        const std::string icon = std::string(iconFolder) + data->displayid() + ".png";
-        if (engine::Sprite::imageSize(icon)) {
-            auto sprite = engine::Sprite::create(icon);
+    if (!icon.empty()) {
+        const std::string image = std::string(iconFolder) + std::string(icon) + ".png";
+        if (engine::Sprite::imageSize(image)) {
+            auto sprite = engine::Sprite::create(image);
             sprite->setScale(kIconScale);
             sprite->setPosition(size.width / 2, size.height / 2);
             addChild(sprite);

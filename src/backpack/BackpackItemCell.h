@@ -19,10 +19,10 @@ class ImageView;
 // icon and the count. Placed by its lower-left corner.
 class BackpackItemCell : public engine::Node {
 public:
-    // `cellImage` is the frame of both looks; `iconFolder` the folder of the
-    // item icons.
-    static std::shared_ptr<BackpackItemCell> create(std::shared_ptr<PropCell> data, std::string_view cellImage,
-                                                    std::string_view iconFolder);
+    // `icon` is the item's icon id (none when empty); `cellImage` the frame
+    // of both looks; `iconFolder` the folder of the item icons.
+    static std::shared_ptr<BackpackItemCell> create(std::shared_ptr<PropCell> data, std::string_view icon,
+                                                    std::string_view cellImage, std::string_view iconFolder);
 
     std::string_view typeName() const override { return "BackpackItemCell"; }
 
@@ -45,5 +45,5 @@ public:
     std::shared_ptr<engine::TouchListener> listener;
 
 private:
-    void build(std::string_view cellImage, std::string_view iconFolder);
+    void build(std::string_view icon, std::string_view cellImage, std::string_view iconFolder);
 };

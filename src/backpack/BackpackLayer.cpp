@@ -10,37 +10,25 @@
 #include "src/backpack/BackpackGiveDialog.h"
 #include "src/backpack/BackpackHostData.h"
 #include "src/backpack/BackpackListLayer.h"
+#include "src/backpack/BackpackManager.h"
 #include "src/backpack/BackpackMenu.h"
 #include "src/backpack/BackpackNotice.h"
 #include "src/backpack/LevelGiftPanel.h"
-#include "src/backpack/PropCellBuilder.h"
 #include "src/config/ItemAttribute.h"
 #include "src/config/PlayerField.h"
 #include "src/config/RedDot.h"
 #include "src/data/LevelGiftTable.h"
 #include "src/hostbind/HostBind.h"
 #include "src/hostbind/PlayerFields.h"
-#include "src/net/DecodeReply.h"
 #include "src/net/SendRequest.h"
 #include "src/util/ui/LayerEffects.h"
-#include "src/util/protobuf/ProtobufHelper.h"
-#include "src/util/StringUtils.h"
 
-#include <algorithm>
 #include <array>
-#include <optional>
 
 namespace {
 
 using namespace BackpackHost;
 
-// Each message's descriptor file is named after it: backpackpb/X.pb holds X.X.
-constexpr const char* kDescriptorFolder = "src/backpack/backpackpb/";
-constexpr std::array kDescriptorFiles{
-    "LoginServerPackageReloadReq", "LoginServerPackageReloadResp", "LoginServerPackageReq",
-    "LoginServerPackageResp",      "LoginServerGiveItemReq",       "LoginServerGiveItemResp",
-    "GameServerPayBulletTrainReq", "GameServerPayBulletTrainResp",
-};
 constexpr std::array kSheets{"src/backpack/beibao/bbxt.plist", "res/common/common.plist", "res/Artillery/battle.plist"};
 
 constexpr const char* kListReply = "LoginServerPackageReloadResp.LoginServerPackageReloadResp";
@@ -56,48 +44,72 @@ constexpr std::uint8_t kDimAlpha = 204;
 constexpr const char* kMenuBoardFrame = "common_iconboard00.png";
 constexpr const char* kShopQuery = "gametoaddr=detail&shopid=";
 
-bool isDecimalDigits(const std::string& text)
+BackpackModel::Catalogue hostCatalogue()
 {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return {
+        .texts =
+            [](std::int64_t id) {
+                // Braced: read in the order written.
+                return CatalogueTexts{itemText(ItemAttribute::NAME, id), itemText(ItemAttribute::ICON, id),
+                                      itemText(ItemAttribute::DESCRIPTION, id)};
+            },
+        .isForSale = [](std::int64_t id) { return itemNumber(ItemAttribute::BUY_CURRENCY, id) != ItemCurrency::NONE; },
+    };
 }
 
-template <class T>
-std::optional<T> takeOldest(std::deque<T>& pending, int command)
+template <class Request>
+std::optional<Request> oldest(std::optional<Request> request, int command)
 {
-    if (pending.empty()) {
+    if (!request) {
         engine::logLine("backpack: reply " + std::to_string(command) + " answers no request of this screen; ignored");
-        return std::nullopt;
     }
-    T oldest = std::move(pending.front());
-    pending.pop_front();
-    return oldest;
+    return request;
+}
+
+// The dialog a request went out from, while it is still open.
+template <class Dialog>
+std::shared_ptr<Dialog> stillOpen(const std::weak_ptr<engine::Node>& dialog)
+{
+    auto open = std::dynamic_pointer_cast<Dialog>(dialog.lock());
+    return open && open->getParent() ? open : nullptr;
 }
 
 }  // namespace
 
+BackpackLayer::BackpackLayer() : m_model(hostCatalogue()) {}
+
 std::shared_ptr<BackpackLayer> BackpackLayer::create()
 {
-    auto layer = construct<BackpackLayer>();
-    layer->initPBFile();
-    layer->funcRegist2CommandHandler();
-    layer->registerTouchEvent();
-    layer->init();
+    auto layer = open<BackpackLayer>();
     setOpenLayerAnimation(layer);
     return layer;
 }
 
-void BackpackLayer::initPBFile()
+ScreenReplies BackpackLayer::replies()
 {
-    auto& codec = ProtobufHelper::funcGetProtobuf();
-    for (const std::string file : kDescriptorFiles) {
-        // A file registered by an earlier screen is not read again.
-        if (codec.messageExists(file + "." + file)) continue;
-        ProtobufHelper::funcRegisterPBFile(kDescriptorFolder + file + ".pb");
-    }
-    auto& host = host::current();
-    for (const int command : {CMD::PackItemOptCmd, CMD::PackItemReloadCmd, CMD::PackItempresentCmd,
-                              CMD::packItemBuyCmd}) {
-        host.registerCMDHandler(command);
+    // Each message's descriptor file is named after it: backpackpb/X.pb holds X.X.
+    return ScreenReplies::of<BackpackLayer>()
+        .descriptors("src/backpack/backpackpb/",
+                     {"LoginServerPackageReloadReq", "LoginServerPackageReloadResp", "LoginServerPackageReq",
+                      "LoginServerPackageResp", "LoginServerGiveItemReq", "LoginServerGiveItemResp",
+                      "GameServerPayBulletTrainReq", "GameServerPayBulletTrainResp"})
+        .on(CMD::PackItemOptCmd, kOptReply, &BackpackLayer::recvOptPropData)
+        .on(CMD::PackItemReloadCmd, kListReply, &BackpackLayer::recvPropListData)
+        .on(CMD::PackItempresentCmd, kGiveReply, &BackpackLayer::recvPresentPropData)
+        .on(CMD::packItemBuyCmd, kBuyReply, &BackpackLayer::recvBuyPropData);
+}
+
+void BackpackLayer::onUnreadableReply(int command)
+{
+    // The request is answered, though nothing can be read from the answer.
+    switch (command) {
+    case CMD::PackItemOptCmd:
+        oldest(m_model.takeOpt(), command);
+        showRequestsOut();
+        return;
+    case CMD::PackItempresentCmd: oldest(m_model.takeGive(), command); return;
+    case CMD::packItemBuyCmd: oldest(m_model.takeBuy(), command); return;
+    default: return;
     }
 }
 
@@ -114,121 +126,69 @@ void BackpackLayer::init()
     m_layerMenu->setVisible(false);
     m_menuRect = m_layerMenu->m_rect;
 
-    m_newPropList = BackpackManager::getInstance().getNewPropList();
-    sendGetPropCMD();
+    m_model.takeNewPropList(BackpackManager::getInstance().getNewPropList());
 }
 
 void BackpackLayer::sendGetPropCMD()
 {
     host::current().host_send_command(CMD::PackItemReloadCmd, "");
-    m_awaitingList = true;
-    const std::weak_ptr<BackpackLayer> weak = std::static_pointer_cast<BackpackLayer>(shared_from_this());
-    scheduleOnce(
-        [weak](double) {
-            if (auto self = weak.lock()) self->closeWithoutList();
-        },
-        kListWaitSeconds);
+    m_model.listSent();
+    scheduleOnce(bind(&BackpackLayer::closeWithoutList), kListWaitSeconds);
 }
 
 void BackpackLayer::closeWithoutList()
 {
-    if (!m_awaitingList) return;
+    if (!m_model.awaitingList()) return;
     engine::logLine("backpack: no item list after " + std::to_string(static_cast<int>(kListWaitSeconds)) +
                     " s; closing the backpack");
     removeFromParent();
 }
 
-bool BackpackLayer::funcReceiveServerCommand(int command, const std::string& body, int)
-{
-    switch (command) {
-    case CMD::PackItemReloadCmd:
-        // The pages are built from the first list that answers this screen's request.
-        if (!m_awaitingList) return true;
-        if (auto resp = decodeReply(command, kListReply, body)) recvPropListData(*resp);
-        return true;
-    case CMD::PackItemOptCmd:
-        if (auto pending = takeOldest(m_pendingOpts, command)) {
-            if (auto resp = decodeReply(command, kOptReply, body)) recvOptPropData(*resp, *pending);
-        }
-        return true;
-    case CMD::PackItempresentCmd:
-        if (auto pending = takeOldest(m_pendingGives, command)) {
-            if (auto resp = decodeReply(command, kGiveReply, body)) recvPresentPropData(*resp, *pending);
-        }
-        return true;
-    case CMD::packItemBuyCmd:
-        if (auto pending = takeOldest(m_pendingBuys, command)) {
-            if (auto resp = decodeReply(command, kBuyReply, body)) recvBuyPropData(*resp, *pending);
-        }
-        return true;
-    default: return false;
-    }
-}
-
 void BackpackLayer::onCleanup()
 {
+    // A list that never came showed the player none of the marks: they stay.
+    if (m_model.awaitingList()) return;
     HostBind().setRedDotStatus(RED_DOT_TYPE::DT_BB, false);
     BackpackManager::getInstance().clearNewPropList();
 }
 
-// --- the item list ---
+// --- the item list and the pages ---
 
 void BackpackLayer::recvPropListData(const FieldTable& resp)
 {
-    m_awaitingList = false;
-    const auto items = resp["items"];
-    m_props.clear();
-    m_props.reserve(items.size());
-    for (const auto& item : items) {
-        auto& record = m_props.emplace_back(PropRecord::fromFields(item));
-        record.isShowTeXiao = findTeXiaoProp(record.id);
+    // The pages are built from the first list that answers this screen's request.
+    if (m_model.awaitingList()) showChanges(m_model.recvPropListData(resp["items"]));
+}
+
+void BackpackLayer::showChanges(const PageChanges& changes)
+{
+    if (changes.rebuilt) {
+        dropPages();
+        createAllLayer();
+        qiehuan(m_model.m_curLayerIdx);
+        return;
     }
-    buildPages();
-}
-
-bool BackpackLayer::findTeXiaoProp(std::int64_t id) const
-{
-    if (!m_newPropList) return false;
-    // An entry that is not a decimal id names no item.
-    return std::any_of(m_newPropList->begin(), m_newPropList->end(),
-                       [id](const std::string& entry) { return isDecimalDigits(entry) && Str2Int(entry) == id; });
-}
-
-PropRecord* BackpackLayer::findProp(std::int64_t id)
-{
-    const auto found = std::find_if(m_props.begin(), m_props.end(), [id](const auto& prop) { return prop.id == id; });
-    return found == m_props.end() ? nullptr : &*found;
-}
-
-void BackpackLayer::removePropByData(std::int64_t id)
-{
-    std::erase_if(m_props, [id](const auto& prop) { return prop.id == id; });
-}
-
-void BackpackLayer::buildPages()
-{
-    auto cells = PropCellBuilder::build(
-        m_props, [](std::int64_t id) { return itemNumber(ItemAttribute::BUY_CURRENCY, id) != ItemCurrency::NONE; });
-    *m_tempProps = std::move(cells.all);
-    *m_stages = std::move(cells.byType[0]);
-    *m_materials = std::move(cells.byType[1]);
-    *m_others = std::move(cells.byType[2]);
-    createAllLayer();
-    qiehuan(m_curLayerIdx);
+    for (const auto& [number, page] : m_layer) {
+        if (changes.regrids(number)) {
+            page->refreshPropList();
+        } else if (changes.recounts(number) && changes.cell) {
+            page->showCount(*changes.cell);
+        }
+    }
 }
 
 void BackpackLayer::createAllLayer()
 {
-    m_classifyDatas = {m_tempProps, m_stages, m_materials, m_others};
-    auto self = std::static_pointer_cast<BackpackLayer>(shared_from_this());
+    const auto self = this->self<BackpackLayer>();
     m_pagesContainer = engine::Layer::create();
     for (int page = TAG::QuanBu; page <= TAG::QiTa; ++page) {
         auto layer = BackpackListLayer::create(page, self);
-        if (page == m_curLayerIdx) layer->setData(m_classifyDatas[static_cast<std::size_t>(page - 1)]);
+        if (page == m_model.m_curLayerIdx) layer->setData(m_model.page(page));
         m_pagesContainer->addChild(layer);
         m_layer[page] = layer;
     }
     addChild(m_pagesContainer, kPagesZOrder);
+    showRequestsOut();
 }
 
 void BackpackLayer::qiehuan(int page)
@@ -241,12 +201,11 @@ void BackpackLayer::dropPages()
     if (m_pagesContainer) m_pagesContainer->removeFromParent();
     m_pagesContainer.reset();
     m_layer.clear();
-    // New lists: the old pages' lists stay with them.
-    m_tempProps = std::make_shared<PropCellList>();
-    m_stages = std::make_shared<PropCellList>();
-    m_materials = std::make_shared<PropCellList>();
-    m_others = std::make_shared<PropCellList>();
-    m_classifyDatas = {};
+}
+
+void BackpackLayer::showRequestsOut()
+{
+    for (const auto& [number, page] : m_layer) page->m_curOpt = m_model.curOpt(number);
 }
 
 std::shared_ptr<BackpackListLayer> BackpackLayer::pageAt(int page) const
@@ -255,90 +214,70 @@ std::shared_ptr<BackpackListLayer> BackpackLayer::pageAt(int page) const
     return found == m_layer.end() ? nullptr : found->second;
 }
 
-bool BackpackLayer::listsCell(int page, const std::shared_ptr<PropCell>& cell) const
-{
-    if (page < TAG::QuanBu || page > TAG::QiTa || !cell) return false;
-    const auto& list = m_classifyDatas[static_cast<std::size_t>(page - 1)];
-    return list && std::find(list->begin(), list->end(), cell) != list->end();
-}
-
-void BackpackLayer::refreshPropByData(const std::shared_ptr<PropCell>& cell, int page, bool removed,
-                                      std::int64_t delta)
-{
-    if (removed) {
-        // The other list that holds the cell: its type's, or all items'.
-        const int other = page == TAG::QuanBu ? cell->type + TAG::DaoJu : TAG::QuanBu;
-        if (other >= TAG::QuanBu && other <= TAG::QiTa) {
-            if (const auto& list = m_classifyDatas[static_cast<std::size_t>(other - 1)]) std::erase(*list, cell);
-            if (auto layer = pageAt(other)) layer->refreshPropList();
-        }
-    }
-    if (auto* record = findProp(cell->id)) {
-        record->count += delta;
-        if (record->count == 0) removePropByData(cell->id);
-    }
-}
-
 // --- use and sell ---
 
 void BackpackLayer::sendOptPropCMD(const PropOptRequest& request, int page)
 {
-    m_curLayerIdx = page;
     const nlohmann::json fields{
         {"operation", request.opt}, {"itemid", request.cell->id}, {"count", request.count}, {"version", kRequestVersion}};
-    if (sendRequest(CMD::PackItemOptCmd, kOptRequest, fields)) m_pendingOpts.push_back({request, page});
+    if (!sendRequest(CMD::PackItemOptCmd, kOptRequest, fields)) return;
+    m_model.sent(BackpackModel::OptRequest{request.opt, request.cell, request.count, page});
+    showRequestsOut();
 }
 
-void BackpackLayer::recvOptPropData(const FieldTable& resp, const PendingOpt& pending)
+void BackpackLayer::writeTotals(const FieldTable& resp) const
 {
-    if (!resp["flag"].asBool()) return;
-    if (resp["openpage"].asBool()) {
-        host::current().host_open_shop(kShopQuery + std::to_string(resp["mapperid"].asInt()));
+    const std::int64_t gold = resp.intAt("score");
+    const std::int64_t diamonds = resp.intAt("prize");
+    auto page = pageAt(m_model.m_curLayerIdx);
+    if (gold > 0) {
+        setPlayerNumber(PlayerField::GOLD, gold);
+        if (page) page->showGold(gold);
+    }
+    if (diamonds > 0) {
+        setPlayerNumber(PlayerField::DIAMONDS, diamonds);
+        if (page) page->showDiamonds(diamonds);
+    }
+}
+
+void BackpackLayer::recvOptPropData(const FieldTable& resp)
+{
+    const auto request = oldest(m_model.takeOpt(), CMD::PackItemOptCmd);
+    showRequestsOut();
+    if (request) answerOpt(resp, *request);
+}
+
+void BackpackLayer::answerOpt(const FieldTable& resp, const BackpackModel::OptRequest& request)
+{
+    if (!resp.boolAt("flag")) return;
+    if (resp.boolAt("openpage")) {
+        host::current().host_open_shop(kShopQuery + std::to_string(resp.intAt("mapperid")));
         removeFromParent();
         return;
     }
-    const auto& cell = pending.request.cell;
-    auto page = pageAt(pending.page);
-    if (!page || !listsCell(pending.page, cell)) {
-        engine::logLine("backpack: the cell of item " + std::to_string(cell->id) + " is gone; reply 830 ignored");
+    if (request.opt == PROP_OPERATION::SELL) {
+        writeTotals(resp);
+        showChanges(m_model.optPropSuccess(request));
         return;
     }
-    if (pending.request.opt == PROP_OPERATION::SELL) {
-        page->optPropSuccess(resp, cell, pending.request.count);
+    if (request.opt != PROP_OPERATION::USE) return;
+    // A use sent before an earlier use rebuilt the pages finds no started
+    // operation on the new pages: it changes nothing.
+    if (!m_model.lists(request.page, request.cell.get())) {
+        engine::logLine("backpack: the cell of item " + std::to_string(request.cell->id) +
+                        " is gone; reply 830 ignored");
         return;
     }
-    if (pending.request.opt != PROP_OPERATION::USE) return;
-    page->writeTotals(resp);
-    if (Gradegiftbag::isLevelGift(cell->id)) giftopen(shared_from_this(), resp);
-    refreshData(resp, pending);
-}
-
-void BackpackLayer::refreshData(const FieldTable& resp, const PendingOpt& pending)
-{
-    const std::int64_t usedId = pending.request.cell->id;
-    dropPages();
-    if (auto* used = findProp(usedId)) {
-        used->count -= pending.request.count;
-        if (used->count == 0) removePropByData(usedId);
-    }
-    for (const auto& item : resp["items"]) {
-        const auto gained = PropRecord::fromFields(item);
-        if (auto* record = findProp(gained.id)) {
-            record->count += gained.count;
-            record->isShowTeXiao = false;
-            continue;
-        }
-        m_props.push_back(gained);
-        m_props.back().isShowTeXiao = true;
-    }
-    buildPages();
+    writeTotals(resp);
+    if (Gradegiftbag::isLevelGift(request.cell->id)) giftopen(*this, resp);
+    if (auto changes = m_model.refreshData(request, resp["items"])) showChanges(*changes);
 }
 
 // --- buy ---
 
 void BackpackLayer::sendBuyItemCmd(std::int64_t itemId, const std::shared_ptr<PropCell>& cell)
 {
-    auto dialog = BackpackBuyDialog::create(std::static_pointer_cast<BackpackLayer>(shared_from_this()), itemId, cell);
+    auto dialog = open<BackpackBuyDialog>(self<BackpackLayer>(), itemId, cell);
     addChild(dialog, kDialogZOrder, kBuyDialogTag);
 }
 
@@ -346,33 +285,37 @@ void BackpackLayer::sendPayItemCmd(std::int64_t itemId, std::int64_t count, cons
                                    const std::shared_ptr<engine::Node>& dialog)
 {
     if (sendRequest(CMD::packItemBuyCmd, kBuyRequest, {{"id", itemId}, {"count", count}})) {
-        m_pendingBuys.push_back({itemId, count, cell, dialog});
+        m_model.sent(BackpackModel::BuyRequest{itemId, count, cell, dialog});
     }
 }
 
-void BackpackLayer::recvBuyPropData(const FieldTable& resp, const PendingBuy& pending)
+void BackpackLayer::recvBuyPropData(const FieldTable& resp)
 {
-    auto page = pageAt(m_curLayerIdx);
-    if (!page || !listsCell(m_curLayerIdx, pending.cell)) {
-        engine::logLine("backpack: the cell of item " + std::to_string(pending.itemId) + " is gone; reply 9026 ignored");
+    if (const auto request = oldest(m_model.takeBuy(), CMD::packItemBuyCmd)) answerBuy(resp, *request);
+}
+
+void BackpackLayer::answerBuy(const FieldTable& resp, const BackpackModel::BuyRequest& request)
+{
+    // A dialog the player closed learns nothing more: no notice.
+    auto dialog = stillOpen<BackpackBuyDialog>(request.dialog);
+    if (dialog) dialog->removeFromParent();
+    if (!resp.boolAt("issucc")) {
+        if (dialog) showBackpackNotice(*this, "购买失败");
         return;
     }
-    if (auto dialog = pending.dialog.lock()) dialog->removeFromParent();
-    if (!resp["issucc"].asBool()) {
-        showBackpackNotice(shared_from_this(), "购买失败");
-        return;
-    }
-    page->optitemsucc(pending.cell, pending.count, BackpackListLayer::kBought);
-    const std::int64_t price = resp["count"].asInt() * itemNumber(ItemAttribute::UNIT_PRICE, pending.itemId);
-    if (itemNumber(ItemAttribute::BUY_CURRENCY, pending.itemId) == ItemCurrency::GOLD) {
+    showChanges(
+        m_model.optitemsucc(request.itemId, request.cell, request.count, BackpackModel::kBought, m_model.m_curLayerIdx));
+    auto page = pageAt(m_model.m_curLayerIdx);
+    const std::int64_t price = resp.intAt("count") * itemNumber(ItemAttribute::UNIT_PRICE, request.itemId);
+    if (itemNumber(ItemAttribute::BUY_CURRENCY, request.itemId) == ItemCurrency::GOLD) {
         const std::int64_t gold = playerNumber(PlayerField::PURCHASE_GOLD) - price;
-        page->showGold(gold);
+        if (page) page->showGold(gold);
         setPlayerNumber(PlayerField::GOLD, gold);
     }
-    const std::int64_t diamonds = resp["coin"].asInt();
-    page->showDiamonds(diamonds);
+    const std::int64_t diamonds = resp.intAt("coin");
+    if (page) page->showDiamonds(diamonds);
     setPlayerNumber(PlayerField::DIAMONDS, diamonds);
-    showBackpackNotice(shared_from_this(), "购买成功");
+    if (dialog) showBackpackNotice(*this, "购买成功");
 }
 
 // --- give ---
@@ -380,45 +323,47 @@ void BackpackLayer::recvBuyPropData(const FieldTable& resp, const PendingBuy& pe
 void BackpackLayer::sendPresentCmd(PresentRequest request, int sign)
 {
     if (sign == kAskGivesLeft) {
-        if (auto open = getChildByTag<BackpackGiveDialog>(kGiveDialogTag)) {
-            request = {open->itemId(), 0, 0, open->cell()};
+        if (auto shown = getChildByTag<BackpackGiveDialog>(kGiveDialogTag)) {
+            request = {shown->itemId(), 0, 0, shown->cell()};
         } else {
-            auto dialog = BackpackGiveDialog::create(std::static_pointer_cast<BackpackLayer>(shared_from_this()),
-                                                     request.itemid, request.cell);
+            auto dialog = open<BackpackGiveDialog>(self<BackpackLayer>(), request.itemid, request.cell);
             addChild(dialog, kDialogZOrder, kGiveDialogTag);
         }
     }
     const nlohmann::json fields{
         {"id", request.itemid}, {"count", request.count}, {"toUserId", request.userid}, {"sign", sign}};
-    if (sendRequest(CMD::PackItempresentCmd, kGiveRequest, fields)) m_pendingGives.push_back({sign, request});
+    if (!sendRequest(CMD::PackItempresentCmd, kGiveRequest, fields)) return;
+    m_model.sent(BackpackModel::GiveRequest{sign, request.itemid, request.count, request.userid, request.cell,
+                                            getChildByTag(kGiveDialogTag)});
 }
 
-void BackpackLayer::recvPresentPropData(const FieldTable& resp, const PendingGive& pending)
+void BackpackLayer::recvPresentPropData(const FieldTable& resp)
 {
-    auto dialog = getChildByTag<BackpackGiveDialog>(kGiveDialogTag);
-    if (!resp["issucc"].asBool()) {
-        if (dialog) dialog->removeFromParent();
-        showBackpackNotice(shared_from_this(), "赠送失败");
+    if (const auto request = oldest(m_model.takeGive(), CMD::PackItempresentCmd)) answerGive(resp, *request);
+}
+
+void BackpackLayer::answerGive(const FieldTable& resp, const BackpackModel::GiveRequest& request)
+{
+    // A dialog the player closed learns nothing more: no notice.
+    auto dialog = stillOpen<BackpackGiveDialog>(request.dialog);
+    if (!resp.boolAt("issucc")) {
+        if (!dialog) return;
+        dialog->removeFromParent();
+        showBackpackNotice(*this, "赠送失败");
         return;
     }
-    switch (pending.sign) {
+    switch (request.sign) {
     case kAskGivesLeft:
-        if (dialog) dialog->showGivesLeft(resp["giveNum"].asInt());
+        if (dialog) dialog->showGivesLeft(resp.intAt("giveNum"));
         return;
     case kLookUpReceiver:
-        if (dialog) dialog->showLookUp(resp["nick"].asString(), pending.request.count, pending.request.userid);
+        if (dialog) dialog->showLookUp(resp.stringAt("nick"), request.count, request.userid);
         return;
     case kGive: break;
     default: return;
     }
-    auto page = pageAt(m_curLayerIdx);
-    const auto& cell = pending.request.cell;
-    if (!page || !listsCell(m_curLayerIdx, cell)) {
-        engine::logLine("backpack: the cell of item " + std::to_string(pending.request.itemid) +
-                        " is gone; reply 9035 ignored");
-        return;
-    }
     if (dialog) dialog->removeFromParent();
-    page->optitemsucc(cell, pending.request.count, BackpackListLayer::kGiven);
-    showBackpackNotice(shared_from_this(), "赠送成功");
+    showChanges(
+        m_model.optitemsucc(request.itemid, request.cell, request.count, BackpackModel::kGiven, m_model.m_curLayerIdx));
+    if (dialog) showBackpackNotice(*this, "赠送成功");
 }

@@ -1,13 +1,10 @@
 #pragma once
 
 #include "engine/Geometry.h"
-#include "src/backpack/BackpackManager.h"
-#include "src/backpack/PropRecord.h"
+#include "src/backpack/BackpackModel.h"
 #include "src/ui/BaseLayer.h"
 
-#include <array>
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,10 +18,9 @@ class FieldTable;
 // operations (use, sell, buy, give). Modal and dimmed. Closing it switches
 // the lobby's backpack badge off and empties the new-item registry.
 //
-// Every request that changes items remembers what it was asked for (the
-// cell, the item, the units, the operation); its answer acts on exactly
-// that, in the order the requests went out, and changes nothing when that
-// cell is no longer listed.
+// The item state and the requests out are the model's; the screen sends,
+// hands each answer to the model and shows on the pages what the model
+// says changed, with the totals, dialogs and notices the answer brings.
 class BackpackLayer : public BaseLayer {
 public:
     struct CMD {
@@ -65,21 +61,25 @@ public:
         std::shared_ptr<PropCell> cell;
     };
 
+    BackpackLayer();
     static std::shared_ptr<BackpackLayer> create();
 
     std::string_view typeName() const override { return "BackpackLayer"; }
-    void initPBFile();
+    // The eight descriptor files, and the four commands in the order 830,
+    // 831, 9035, 9026.
+    ScreenReplies replies() override;
+    bool isModal() const override { return true; }
     void init() override;
+    void sendFirstRequest() override { sendGetPropCMD(); }
+    void onUnreadableReply(int command) override;
     void sendGetPropCMD();
-    void recvPropListData(const FieldTable& resp);
-    // Whether the registry's list, taken when the screen was built, names the id.
-    bool findTeXiaoProp(std::int64_t id) const;
-    // The first item record of that id, or nullptr.
-    PropRecord* findProp(std::int64_t id);
-    // Removes every item record of that id.
-    void removePropByData(std::int64_t id);
-    bool funcReceiveServerCommand(int command, const std::string& body, int errorCode) override;
     void onCleanup() override;
+
+    // --- answers, each to the oldest request of its kind ---
+    void recvPropListData(const FieldTable& resp);
+    void recvOptPropData(const FieldTable& resp);
+    void recvBuyPropData(const FieldTable& resp);
+    void recvPresentPropData(const FieldTable& resp);
 
     // --- item operations, started by the page and the dialogs ---
     void sendOptPropCMD(const PropOptRequest& request, int page);
@@ -91,58 +91,30 @@ public:
     // A give step; asking for the gives left first opens the give dialog,
     // unless one is open (which then keeps its own item).
     void sendPresentCmd(PresentRequest request, int sign);
-    // Brings the other lists and the item record in line after a page
-    // changed a cell by `delta` units (or removed it).
-    void refreshPropByData(const std::shared_ptr<PropCell>& cell, int page, bool removed, std::int64_t delta);
 
     std::shared_ptr<BackpackListLayer> pageAt(int page) const;
+    const BackpackModel& model() const { return m_model; }
 
-    std::vector<PropRecord> m_props;
-    std::shared_ptr<PropCellList> m_tempProps = std::make_shared<PropCellList>();
-    std::shared_ptr<PropCellList> m_stages = std::make_shared<PropCellList>();
-    std::shared_ptr<PropCellList> m_materials = std::make_shared<PropCellList>();
-    std::shared_ptr<PropCellList> m_others = std::make_shared<PropCellList>();
-    std::array<std::shared_ptr<PropCellList>, 4> m_classifyDatas;
     std::map<int, std::shared_ptr<BackpackListLayer>> m_layer;
-    int m_curLayerIdx = TAG::QuanBu;
-    std::shared_ptr<const BackpackManager::PropList> m_newPropList;
     std::shared_ptr<BackpackMenu> m_layerMenu;
     engine::Rect m_menuRect;
 
 private:
-    struct PendingOpt {
-        PropOptRequest request;
-        int page = 0;
-    };
-    struct PendingBuy {
-        std::int64_t itemId = 0;
-        std::int64_t count = 0;
-        std::shared_ptr<PropCell> cell;
-        std::weak_ptr<engine::Node> dialog;
-    };
-    struct PendingGive {
-        int sign = 0;
-        PresentRequest request;
-    };
+    void answerOpt(const FieldTable& resp, const BackpackModel::OptRequest& request);
+    void answerBuy(const FieldTable& resp, const BackpackModel::BuyRequest& request);
+    void answerGive(const FieldTable& resp, const BackpackModel::GiveRequest& request);
 
-    void recvOptPropData(const FieldTable& resp, const PendingOpt& pending);
-    void recvBuyPropData(const FieldTable& resp, const PendingBuy& pending);
-    void recvPresentPropData(const FieldTable& resp, const PendingGive& pending);
-    // The rebuild after a use.
-    void refreshData(const FieldTable& resp, const PendingOpt& pending);
-
-    // Cells, their order and numbers, and the pages, from the item records.
-    void buildPages();
+    // The pages as the model says they changed.
+    void showChanges(const PageChanges& changes);
     void createAllLayer();
     void qiehuan(int page);
     void dropPages();
-    // Whether the cell is still listed on that page.
-    bool listsCell(int page, const std::shared_ptr<PropCell>& cell) const;
+    // Each page's m_curOpt names the oldest use or sell out from it.
+    void showRequestsOut();
+    // The gold and diamond totals of a use or sell answer, each when above 0.
+    void writeTotals(const FieldTable& resp) const;
     void closeWithoutList();
 
-    bool m_awaitingList = false;
+    BackpackModel m_model;
     std::shared_ptr<engine::Node> m_pagesContainer;
-    std::deque<PendingOpt> m_pendingOpts;
-    std::deque<PendingBuy> m_pendingBuys;
-    std::deque<PendingGive> m_pendingGives;
 };

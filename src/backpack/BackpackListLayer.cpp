@@ -5,7 +5,6 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/TouchListener.h"
-#include "engine/UiLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
@@ -21,7 +20,7 @@
 #include "src/config/RechargePage.h"
 #include "src/hostbind/HostBind.h"
 #include "src/hostbind/PlayerFields.h"
-#include "src/util/protobuf/FieldTable.h"
+#include "src/ui/screen/ScreenLayout.h"
 
 #include <algorithm>
 
@@ -72,56 +71,48 @@ void setText(const std::shared_ptr<engine::Node>& panel, std::string_view name, 
 
 std::shared_ptr<BackpackListLayer> BackpackListLayer::create(int idx, const std::shared_ptr<BackpackLayer>& screen)
 {
-    auto page = construct<BackpackListLayer>();
-    page->m_idx = idx;
-    page->m_parentNode = screen;
-    return page;
+    return open<BackpackListLayer>(idx, screen);
+}
+
+BackpackListLayer::BackpackListLayer(int idx, std::weak_ptr<BackpackLayer> screen)
+    : m_idx(idx), m_parentNode(std::move(screen))
+{
 }
 
 void BackpackListLayer::init()
 {
-    if (m_headerBuilt) return;
-    m_headerBuilt = true;
-    buildHeader();
-}
-
-void BackpackListLayer::buildHeader()
-{
-    layer_backpacklayer = engine::UiLoader::createNode(kLayoutFile);
-    if (!layer_backpacklayer) {
-        engine::logLine("backpack: page " + std::to_string(m_idx) + " has no layout; it stays empty");
+    ScreenLayout layout(typeName(), kLayoutFile);
+    auto close = layout.required<engine::ui::Button>("Button_1");
+    m_scrollView = layout.optional<engine::ui::ScrollView>("ScrollView_1");
+    m_panel = layout.optional("Panel_1");
+    m_goldLabel = layout.optional<engine::ui::Text>("goldFnt");
+    m_diamondLabel = layout.optional<engine::ui::Text>("dimondFnt");
+    auto goldRecharge = layout.optional<engine::ui::Button>("Button_2");
+    auto diamondRecharge = layout.optional<engine::ui::Button>("Button_3");
+    if (!layout.complete()) {
+        // Without its close button the modal backpack would hold the player.
+        if (auto screen = m_parentNode.lock()) screen->closeAtNextFrame();
         return;
     }
+    layer_backpacklayer = layout.root();
     layer_backpacklayer->setPosition(gWinSize.width / 2, gWinSize.height / 2);
     addChild(layer_backpacklayer, kUiZOrder, kUiTag);
-
-    m_scrollView = layer_backpacklayer->findChildByName<engine::ui::ScrollView>("ScrollView_1");
     if (m_scrollView) m_scrollView->setVisible(false);
-    m_panel = layer_backpacklayer->findChildByName("Panel_1");
-    m_goldLabel = layer_backpacklayer->findChildByName<engine::ui::Text>("goldFnt");
-    m_diamondLabel = layer_backpacklayer->findChildByName<engine::ui::Text>("dimondFnt");
 
-    const std::weak_ptr<BackpackListLayer> weak = std::static_pointer_cast<BackpackListLayer>(shared_from_this());
-    if (auto close = layer_backpacklayer->findChildByName<engine::ui::Button>("Button_1")) {
-        close->addClickEventListener([weak](const std::shared_ptr<engine::Node>&) {
-            auto self = weak.lock();
-            if (!self) return;
-            playSound(HostSound::CLICK);
-            // Wherever the screen was added: the running scene or another screen.
-            if (auto screen = self->m_parentNode.lock()) screen->removeFromParent();
-        });
-    }
-    for (const auto& [name, page] :
-         {std::pair{"Button_2", RechargePage::GOLD}, std::pair{"Button_3", RechargePage::DIAMONDS}}) {
-        if (auto button = layer_backpacklayer->findChildByName<engine::ui::Button>(name)) {
-            button->addClickEventListener([page = page](const std::shared_ptr<engine::Node>&) {
-                host::current().host_call_open_chongzhi_layer(page);
-            });
-        }
-    }
+    onClick(close, &BackpackListLayer::closeScreen);
+    onClick(goldRecharge, [](BackpackListLayer&) { host::current().host_call_open_chongzhi_layer(RechargePage::GOLD); });
+    onClick(diamondRecharge,
+            [](BackpackListLayer&) { host::current().host_call_open_chongzhi_layer(RechargePage::DIAMONDS); });
 
     showGold(playerNumber(PlayerField::GOLD));
     showDiamonds(playerNumber(PlayerField::DIAMONDS));
+}
+
+void BackpackListLayer::closeScreen()
+{
+    playSound(HostSound::CLICK);
+    // Wherever the screen was added: the running scene or another screen.
+    if (auto screen = m_parentNode.lock()) screen->removeFromParent();
 }
 
 void BackpackListLayer::showGold(std::int64_t total) const
@@ -142,23 +133,8 @@ void BackpackListLayer::showTotal(engine::ui::Text& label, std::int64_t total)
     label.setScale(std::max(kSmallestTotalScale, 1 - extra / 10));
 }
 
-void BackpackListLayer::writeTotals(const FieldTable& resp) const
-{
-    const std::int64_t gold = resp["score"].asInt();
-    const std::int64_t diamonds = resp["prize"].asInt();
-    if (gold > 0) {
-        setPlayerNumber(PlayerField::GOLD, gold);
-        showGold(gold);
-    }
-    if (diamonds > 0) {
-        setPlayerNumber(PlayerField::DIAMONDS, diamonds);
-        showDiamonds(diamonds);
-    }
-}
-
 void BackpackListLayer::setData(std::shared_ptr<PropCellList> data)
 {
-    init();
     m_tbData = std::move(data);
     createScrollView();
 }
@@ -170,19 +146,18 @@ void BackpackListLayer::createScrollView()
         return;
     }
     m_btnSize = engine::Sprite::imageSize(kCellImage).value_or(engine::Size{});
+    m_innerHeight = kRows * m_btnSize.height;
     m_gridBuilt = true;
     m_scrollView->setVisible(true);
     m_scrollView->setInnerContainerSize(
         {(m_btnSize.width + kCellGap) * kColumns, (m_btnSize.height + kCellGap) * kRows + kCellGap});
-    const std::weak_ptr<BackpackListLayer> weak = std::static_pointer_cast<BackpackListLayer>(shared_from_this());
-    m_scrollView->addEventListener([weak](const std::shared_ptr<engine::Node>&, engine::ui::ScrollViewEventType) {
-        if (auto self = weak.lock()) self->m_isScroll = true;
-    });
+    m_scrollView->addEventListener(bind([](BackpackListLayer& page) { page.m_isScroll = true; }));
     buildGrid();
 }
 
 void BackpackListLayer::buildGrid()
 {
+    m_index = 0;
     for (int row = 1; row <= kRows; ++row) createOneRow(row);
     if (m_tbListenerLayer.empty()) return;
     m_curSelLayer = m_tbListenerLayer.front();
@@ -206,19 +181,22 @@ void BackpackListLayer::createOneRow(int row)
             inner->addChild(empty);
             continue;
         }
-        auto cell = BackpackItemCell::create((*m_tbData)[k - 1], kCellImage, PROP_ICON_PATH);
+        auto data = m_tbData->at(k - 1);
+        const auto icon = textsOf(*data).displayid;
+        auto cell = BackpackItemCell::create(std::move(data), icon, kCellImage, PROP_ICON_PATH);
         cell->setName("cell_" + std::to_string(k));
         cell->setPosition(corner);
         inner->addChild(cell);
         listenTo(cell);
         m_tbListenerLayer.push_back(cell);
     }
+    ++m_index;
 }
 
 void BackpackListLayer::listenTo(const std::shared_ptr<BackpackItemCell>& cell)
 {
     if (cell->listener) return;
-    const std::weak_ptr<BackpackListLayer> weakPage = std::static_pointer_cast<BackpackListLayer>(shared_from_this());
+    const std::weak_ptr<BackpackListLayer> weakPage = self<BackpackListLayer>();
     const std::weak_ptr<BackpackItemCell> weakCell = cell;
     auto listener = engine::TouchListener::create();
     // Not swallowed: the grid scrolls under the finger.
@@ -230,11 +208,10 @@ void BackpackListLayer::listenTo(const std::shared_ptr<BackpackItemCell>& cell)
         page->m_isScroll = false;
         return true;
     };
-    listener->onTouchEnded = [weakPage, weakCell](const engine::Touch& touch) {
-        auto page = weakPage.lock();
+    listener->onTouchEnded = bind([weakCell](BackpackListLayer& page, const engine::Touch& touch) {
         auto target = weakCell.lock();
-        if (page && target && !page->m_isScroll && target->holds(touch.location)) page->tapCell(target);
-    };
+        if (target && !page.m_isScroll && target->holds(touch.location)) page.tapCell(target);
+    });
     cell->setListener(std::move(listener));
 }
 
@@ -250,7 +227,6 @@ void BackpackListLayer::tapCell(const std::shared_ptr<BackpackItemCell>& cell)
 
 void BackpackListLayer::setShow(bool shown)
 {
-    if (shown) init();
     setVisible(shown);
     for (const auto& cell : m_tbListenerLayer) {
         if (shown) {
@@ -270,11 +246,22 @@ void BackpackListLayer::refreshPropList()
     buildGrid();
 }
 
-std::shared_ptr<BackpackItemCell> BackpackListLayer::cellShowing(const std::shared_ptr<PropCell>& cell) const
+std::shared_ptr<BackpackItemCell> BackpackListLayer::cellShowing(const PropCell& cell) const
 {
     const auto found = std::find_if(m_tbListenerLayer.begin(), m_tbListenerLayer.end(),
-                                    [&cell](const auto& shown) { return shown->data == cell; });
+                                    [&cell](const auto& shown) { return shown->data.get() == &cell; });
     return found == m_tbListenerLayer.end() ? nullptr : *found;
+}
+
+void BackpackListLayer::showCount(const PropCell& cell) const
+{
+    if (auto shown = cellShowing(cell)) shown->showCount();
+}
+
+CatalogueTextView BackpackListLayer::textsOf(const PropRecord& record) const
+{
+    auto screen = m_parentNode.lock();
+    return screen ? screen->model().textsOf(record) : CatalogueTextView{};
 }
 
 void BackpackListLayer::addTips(const std::shared_ptr<PropCell>& record)
@@ -287,15 +274,16 @@ void BackpackListLayer::addTips(const std::shared_ptr<PropCell>& record)
     const std::int64_t sellCurrency = itemNumber(ItemAttribute::SELL_CURRENCY, id);
     const std::int64_t giftable = itemNumber(ItemAttribute::GIFTABLE, id);
 
-    setText(panel, "Text_4", record->name());
-    if (!record->displayid().empty()) {
+    const auto texts = textsOf(*record);
+    setText(panel, "Text_4", std::string(texts.name));
+    if (!texts.displayid.empty()) {
         if (auto icon = panel->getChildByName<engine::ui::ImageView>("Icon_01")) {
-            icon->loadTexture(std::string(PROP_ICON_PATH) + record->displayid() + ".png");
+            icon->loadTexture(std::string(PROP_ICON_PATH) + std::string(texts.displayid) + ".png");
         }
     }
     setText(panel, "Text_5", kindText(record->type));
     setText(panel, "Text_6", levelText(*record));
-    setText(panel, "Text_7", record->discrip());
+    setText(panel, "Text_7", std::string(texts.discrip));
     setText(panel, "Text_9", priceText(buyCurrency, itemNumber(ItemAttribute::UNIT_PRICE, id)));
     if (auto hidden = panel->getChildByName("Text_10")) hidden->setVisible(false);
 
@@ -307,18 +295,13 @@ void BackpackListLayer::addTips(const std::shared_ptr<PropCell>& record)
 void BackpackListLayer::bindButtons(const std::shared_ptr<engine::Node>& panel, const std::shared_ptr<PropCell>& record,
                                     Modes modes)
 {
-    const std::weak_ptr<BackpackListLayer> weak = std::static_pointer_cast<BackpackListLayer>(shared_from_this());
-    if (auto left = panel->getChildByName<engine::ui::Button>("chushouBtn")) {
+    if (auto left = panel->findChildByName<engine::ui::Button>("chushouBtn")) {
         left->setTitleText(modes.buy ? "购买" : "出售");
-        left->addClickEventListener([weak, record, buy = modes.buy](const std::shared_ptr<engine::Node>&) {
-            if (auto self = weak.lock()) self->pressLeft(record, buy);
-        });
+        onClick(left, [record, buy = modes.buy](BackpackListLayer& page) { page.pressLeft(record, buy); });
     }
-    if (auto right = panel->getChildByName<engine::ui::Button>("shiyongBtn")) {
+    if (auto right = panel->findChildByName<engine::ui::Button>("shiyongBtn")) {
         right->setTitleText(modes.give ? "赠送" : "使用");
-        right->addClickEventListener([weak, record, give = modes.give](const std::shared_ptr<engine::Node>&) {
-            if (auto self = weak.lock()) self->pressRight(record, give);
-        });
+        onClick(right, [record, give = modes.give](BackpackListLayer& page) { page.pressRight(record, give); });
     }
 }
 
@@ -328,12 +311,7 @@ void BackpackListLayer::pressLeft(const std::shared_ptr<PropCell>& record, bool 
     auto screen = m_parentNode.lock();
     if (!screen) return;
     if (buyMode) {
-        const std::int64_t vipNeeded = itemNumber(ItemAttribute::BUY_VIP, record->id);
-        if (vipNeeded > playerNumber(PlayerField::VIP_LEVEL)) {
-            showNotice("需要贵族" + std::to_string(vipNeeded) + "才可以购买！");
-            return;
-        }
-        screen->sendBuyItemCmd(record->id, record);
+        if (!refusesForVip(ItemAttribute::BUY_VIP, record->id, "才可以购买！")) screen->sendBuyItemCmd(record->id, record);
         return;
     }
     HostBind().track_event("BAG_SELL", "");
@@ -351,17 +329,22 @@ void BackpackListLayer::pressRight(const std::shared_ptr<PropCell>& record, bool
     auto screen = m_parentNode.lock();
     if (!screen) return;
     if (giveMode) {
-        const std::int64_t vipNeeded = itemNumber(ItemAttribute::GIVE_VIP, record->id);
-        if (vipNeeded > playerNumber(PlayerField::VIP_LEVEL)) {
-            showNotice("需要贵族" + std::to_string(vipNeeded) + "才可以赠送！");
-            return;
+        if (!refusesForVip(ItemAttribute::GIVE_VIP, record->id, "才可以赠送！")) {
+            screen->sendPresentCmd({record->id, 0, 0, record}, BackpackLayer::kAskGivesLeft);
         }
-        screen->sendPresentCmd({record->id, 0, 0, record}, BackpackLayer::kAskGivesLeft);
         return;
     }
     HostBind().track_event("BAG_USE", "");
     if (refusesForSelection("没有可使用的道具", "请选择使用的道具")) return;
     if (record->count >= 1) screen->sendOptPropCMD({PROP_OPERATION::USE, record, 1}, m_idx);
+}
+
+bool BackpackListLayer::refusesForVip(int attribute, std::int64_t id, std::string_view toDo)
+{
+    const std::int64_t vipNeeded = itemNumber(attribute, id);
+    if (vipNeeded <= playerNumber(PlayerField::VIP_LEVEL)) return false;
+    showNotice("需要贵族" + std::to_string(vipNeeded) + std::string(toDo));
+    return true;
 }
 
 bool BackpackListLayer::refusesForSelection(std::string_view emptyText, std::string_view unselectedText)
@@ -377,37 +360,7 @@ bool BackpackListLayer::refusesForSelection(std::string_view emptyText, std::str
     return false;
 }
 
-void BackpackListLayer::showNotice(const std::string& text) { showBackpackNotice(shared_from_this(), text); }
-
-void BackpackListLayer::optPropSuccess(const FieldTable& resp, const std::shared_ptr<PropCell>& cell,
-                                       std::int64_t units)
-{
-    writeTotals(resp);
-    cell->count -= units;
-    auto screen = m_parentNode.lock();
-    if (cell->count <= 0) {
-        removeProp(cell);
-        if (screen) screen->refreshPropByData(cell, m_idx, true, -units);
-        return;
-    }
-    if (auto shown = cellShowing(cell)) shown->showCount();
-    if (screen) screen->refreshPropByData(cell, m_idx, false, -units);
-}
-
-void BackpackListLayer::optitemsucc(const std::shared_ptr<PropCell>& cell, std::int64_t count, int kind)
-{
-    const std::int64_t change = kind == kBought ? count : -count;
-    cell->count += change;
-    if (auto shown = cellShowing(cell)) shown->showCount();
-    if (auto screen = m_parentNode.lock()) screen->refreshPropByData(cell, m_idx, false, change);
-}
-
-void BackpackListLayer::removeProp(const std::shared_ptr<PropCell>& cell)
-{
-    const int dataIndex = cell->dataIndex;
-    std::erase_if(*m_tbData, [dataIndex](const auto& listed) { return listed->dataIndex == dataIndex; });
-    refreshPropList();
-}
+void BackpackListLayer::showNotice(const std::string& text) { showBackpackNotice(*this, text); }
 
 std::shared_ptr<engine::Node> BackpackListLayer::createTeXiao() const
 {

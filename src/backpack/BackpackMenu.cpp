@@ -20,11 +20,10 @@ constexpr double kTabInset = 15;
 
 std::shared_ptr<BackpackMenu> BackpackMenu::create(engine::Vec2 pos)
 {
-    auto menu = construct<BackpackMenu>();
-    menu->m_pos = pos;
-    menu->init();
-    return menu;
+    return open<BackpackMenu>(pos);
 }
+
+BackpackMenu::BackpackMenu(engine::Vec2 pos) : m_pos(pos) {}
 
 void BackpackMenu::init()
 {
@@ -83,17 +82,15 @@ int BackpackMenu::tabAt(engine::Vec2 worldPoint) const
 
 void BackpackMenu::listenToTouches()
 {
-    const std::weak_ptr<BackpackMenu> weak = std::static_pointer_cast<BackpackMenu>(shared_from_this());
+    const std::weak_ptr<BackpackMenu> weak = self<BackpackMenu>();
     auto listener = engine::TouchListener::create();
     listener->swallowTouches = true;
     listener->onTouchBegan = [weak](const engine::Touch& touch) {
-        auto self = weak.lock();
-        return self && self->tabAt(touch.location) != 0;
+        auto menu = weak.lock();
+        return menu && menu->tabAt(touch.location) != 0;
     };
-    listener->onTouchEnded = [weak](const engine::Touch& touch) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (const int tab = self->tabAt(touch.location)) self->switchTab(tab);
-    };
+    listener->onTouchEnded = bind([](BackpackMenu& menu, const engine::Touch& touch) {
+        if (const int tab = menu.tabAt(touch.location)) menu.switchTab(tab);
+    });
     addTouchListener(std::move(listener));
 }

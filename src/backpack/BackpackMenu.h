@@ -25,6 +25,7 @@ public:
     // `pos`: the lower-left corner in the parent. The sheet of the tab
     // frames must be loaded.
     static std::shared_ptr<BackpackMenu> create(engine::Vec2 pos);
+    explicit BackpackMenu(engine::Vec2 pos);
 
     std::string_view typeName() const override { return "BackpackMenu"; }
     void init() override;

@@ -9,11 +9,10 @@ constexpr int kNoticeType = 0;
 
 }  // namespace
 
-void showBackpackNotice(const std::shared_ptr<engine::Node>& parent, const std::string& text)
+void showBackpackNotice(engine::Node& parent, const std::string& text)
 {
-    if (!parent) return;
     auto notice = tipsDialogLayer::create();
-    parent->addChild(notice, kNoticeZOrder);
+    parent.addChild(notice, kNoticeZOrder);
     notice->setClickConfirmType(kNoticeType);
     notice->setOnlyConfirmButton();
     notice->setTipsContent(text);

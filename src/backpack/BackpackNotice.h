@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 namespace engine {
@@ -9,4 +8,4 @@ class Node;
 
 // The backpack's notices: a confirm dialog of type 0 with its confirm button
 // only, showing one text, added to `parent` above its content.
-void showBackpackNotice(const std::shared_ptr<engine::Node>& parent, const std::string& text);
+void showBackpackNotice(engine::Node& parent, const std::string& text);

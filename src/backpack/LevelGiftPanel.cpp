@@ -1,13 +1,13 @@
 #include "src/backpack/LevelGiftPanel.h"
 
 #include "engine/Label.h"
-#include "engine/Log.h"
 #include "engine/Sprite.h"
-#include "engine/UiLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "src/backpack/BackpackHostData.h"
 #include "src/config/HostSound.h"
+#include "src/ui/BaseLayer.h"
+#include "src/ui/screen/ScreenLayout.h"
 #include "src/util/protobuf/FieldTable.h"
 
 #include <array>
@@ -65,38 +65,39 @@ std::optional<Gradegiftbag::Row> openedGiftRow(const FieldTable& gainedItems)
 {
     std::int64_t opened = Gradegiftbag::kLastGiftId;
     for (const auto& item : gainedItems) {
-        const std::int64_t id = item["id"].asInt();
+        const std::int64_t id = item.intAt("id");
         if (Gradegiftbag::isLevelGift(id)) opened = id - 1;
     }
     return getGiftDataById(opened);
 }
 
-void giftopen(const std::shared_ptr<engine::Node>& screen, const FieldTable& resp)
+void giftopen(BaseLayer& screen, const FieldTable& resp)
 {
     const auto row = openedGiftRow(resp["items"]);
-    if (!row || !screen) return;
+    if (!row) return;
     BackpackHost::playSound(HostSound::GIFT_PANEL);
-    auto panel = engine::UiLoader::createNode(kLayoutFile);
-    if (!panel) {
-        engine::logLine("backpack: no level-gift panel layout; nothing shown");
-        return;
-    }
+    ScreenLayout layout("LevelGiftPanel", kLayoutFile);
+    if (!layout.loaded()) return;
+    auto close = layout.optional<engine::ui::Button>("Button_1");
+    auto title = layout.optional<engine::ui::Text>("Text_1");
+    std::array<std::shared_ptr<engine::Node>, kBoards.size()> boards;
+    for (std::size_t i = 0; i < kBoards.size(); ++i) boards[i] = layout.optional(kBoards[i].name);
+
+    const auto& panel = layout.root();
     panel->setAnchorPoint({0.5, 0.5});
     panel->setIgnoreAnchorPointForPosition(false);
     panel->setPosition(kPanelCentre);
-    screen->addChild(panel, kPanelZOrder);
+    screen.addChild(panel, kPanelZOrder);
 
-    if (auto close = panel->findChildByName<engine::ui::Button>("Button_1")) {
-        const std::weak_ptr<engine::Node> weak = panel;
-        close->addClickEventListener([weak](const std::shared_ptr<engine::Node>&) {
-            if (auto shown = weak.lock()) shown->removeFromParent();
-        });
-    }
-    if (auto title = panel->findChildByName<engine::ui::Text>("Text_1")) title->setString("恭喜你获得等级礼包奖励！");
+    const std::weak_ptr<engine::Node> shown = panel;
+    screen.onClick(close, [shown](BaseLayer&) {
+        if (auto opened = shown.lock()) opened->removeFromParent();
+    });
+    if (title) title->setString("恭喜你获得等级礼包奖励！");
 
     const std::array<std::string, 4> amounts{amount("x%lldK", row->Gold / 1000), amount("x%lld", row->Diamond),
                                              amount("x%lld", row->Frost), amount("x%lld", row->Lock)};
     for (std::size_t i = 0; i < kBoards.size(); ++i) {
-        if (auto board = panel->findChildByName(kBoards[i].name)) fillBoard(board, kBoards[i], amounts[i]);
+        if (boards[i]) fillBoard(boards[i], kBoards[i], amounts[i]);
     }
 }

@@ -5,11 +5,8 @@
 #include <memory>
 #include <optional>
 
+class BaseLayer;
 class FieldTable;
-
-namespace engine {
-class Node;
-}
 
 // The level gift a use opened, told by the items it gained: using gift N
 // gains gift N + 1, so the last gained level gift names the row of the one
@@ -19,4 +16,4 @@ std::optional<Gradegiftbag::Row> openedGiftRow(const FieldTable& gainedItems);
 
 // Shows what the opened level gift contained, on `screen` above its pages,
 // with sound 4; nothing when no row fits.
-void giftopen(const std::shared_ptr<engine::Node>& screen, const FieldTable& resp);
+void giftopen(BaseLayer& screen, const FieldTable& resp);

@@ -1,33 +1,29 @@
 #include "src/backpack/PropRecord.h"
 
-#include "src/backpack/BackpackHostData.h"
-#include "src/config/ItemAttribute.h"
 #include "src/util/protobuf/FieldTable.h"
+
+#include <algorithm>
 
 PropRecord PropRecord::fromFields(const FieldTable& item)
 {
     PropRecord record;
-    record.id = item["id"].asInt();
-    record.count = item["count"].asInt();
-    record.type = static_cast<int>(item["type"].asInt());
-    record.stackable = item["stackable"].asInt();
-    record.sell = static_cast<int>(item["sell"].asInt());
-    record.itemlevel = static_cast<int>(item["itemlevel"].asInt());
-    record.itemtype = static_cast<int>(item["itemtype"].asInt());
+    record.id = item.intAt("id");
+    record.count = item.intAt("count");
+    record.type = static_cast<std::int32_t>(item.intAt("type"));
+    record.stackable = item.intAt("stackable");
+    record.sell = static_cast<std::int32_t>(item.intAt("sell"));
+    record.itemlevel = static_cast<std::int32_t>(item.intAt("itemlevel"));
+    record.itemtype = static_cast<std::int32_t>(item.intAt("itemtype"));
     return record;
 }
 
-const std::string& PropRecord::catalogueText(std::optional<std::string>& text, int attribute) const
+bool PropCellList::holds(const PropCell* cell) const
 {
-    if (!text) text = BackpackHost::itemText(attribute, id);
-    return *text;
+    return std::find(cells.begin(), cells.end(), cell) != cells.end();
 }
 
-const std::string& PropRecord::name() const { return catalogueText(name_, ItemAttribute::NAME); }
-
-const std::string& PropRecord::displayid() const { return catalogueText(displayid_, ItemAttribute::ICON); }
-
-const std::string& PropRecord::discrip() const
+std::shared_ptr<PropCell> PropCellList::firstOf(std::int64_t id) const
 {
-    return catalogueText(discrip_, ItemAttribute::DESCRIPTION);
+    const auto found = std::find_if(cells.begin(), cells.end(), [id](const PropCell* cell) { return cell->id == id; });
+    return found == cells.end() ? nullptr : std::shared_ptr<PropCell>(block, *found);
 }

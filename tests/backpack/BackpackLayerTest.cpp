@@ -43,17 +43,56 @@ TEST_F(BackpackLayerTest, ShowsTheFirstTwentyEightCellsOfThirty)
     std::vector<json> items;
     for (int id = 1; id <= 30; ++id) items.push_back(item(id, 1));
     open(items);
-    EXPECT_EQ(screen->m_tempProps->size(), 30u);
+    EXPECT_EQ(screen->model().m_cells.m_tempProps->size(), 30u);
     EXPECT_EQ(page()->m_tbListenerLayer.size(), 28u);
     EXPECT_EQ(page()->m_tbListenerLayer.back()->data->id, 28);
     EXPECT_EQ(page()->m_curSelLayer, cell(1));
     EXPECT_TRUE(cell(1)->isPressed());
     EXPECT_EQ(cell(29), nullptr);
+    EXPECT_EQ(page()->m_index, BackpackListLayer::kRows);
+    EXPECT_DOUBLE_EQ(page()->m_innerHeight, BackpackListLayer::kRows * page()->m_btnSize.height);
     // Only the page of all items is shown, and only it has a grid.
     for (int number = 2; number <= 4; ++number) {
         EXPECT_FALSE(screen->pageAt(number)->isVisible());
-        EXPECT_EQ(screen->pageAt(number)->m_scrollView, nullptr);
+        EXPECT_TRUE(screen->pageAt(number)->m_tbListenerLayer.empty());
     }
+}
+
+TEST_F(BackpackLayerTest, EveryPageBuildsItsHeader)
+{
+    host->setPlayerField(3, 52000);
+    host->setPlayerField(12, 300);
+    openScreen();
+    host->clearCalls();
+    ASSERT_TRUE(deliver(831, kListReply, {{"items", json::array({item(1, 1)})}}));
+    for (int number = 1; number <= 4; ++number) {
+        auto ui = screen->pageAt(number)->getChildByTag(BackpackListLayer::kUiTag);
+        ASSERT_NE(ui, nullptr) << number;
+        EXPECT_EQ(ui, screen->pageAt(number)->layer_backpacklayer) << number;
+        EXPECT_EQ(ui->findChildByName<engine::ui::Text>("goldFnt")->getString(), "52000") << number;
+        EXPECT_EQ(ui->findChildByName<engine::ui::Text>("dimondFnt")->getString(), "300") << number;
+        EXPECT_EQ(number == 1, ui->findChildByName("ScrollView_1")->isVisible()) << number;
+    }
+    EXPECT_EQ(calls("host_call_get_userinfo"),
+              (std::vector<std::string>{"host_call_get_userinfo 3", "host_call_get_userinfo 12",
+                                        "host_call_get_userinfo 3", "host_call_get_userinfo 12",
+                                        "host_call_get_userinfo 3", "host_call_get_userinfo 12",
+                                        "host_call_get_userinfo 3", "host_call_get_userinfo 12"}));
+}
+
+TEST_F(BackpackLayerTest, TheListReadsEachItemsNameIconAndDescriptionFirst)
+{
+    host->setItemAttribute(5, 7, 1);
+    openScreen();
+    host->clearCalls();
+    ASSERT_TRUE(deliver(831, kListReply, {{"items", json::array({item(9, 1), item(7, 0)})}}));
+    auto catalogue = calls("host_call_get_backpackinfo");
+    catalogue.resize(7);
+    EXPECT_EQ(catalogue,
+              (std::vector<std::string>{"host_call_get_backpackinfo 1 9", "host_call_get_backpackinfo 2 9",
+                                        "host_call_get_backpackinfo 17 9", "host_call_get_backpackinfo 1 7",
+                                        "host_call_get_backpackinfo 2 7", "host_call_get_backpackinfo 17 7",
+                                        "host_call_get_backpackinfo 5 7"}));
 }
 
 TEST_F(BackpackLayerTest, AnEmptyListGivesEmptyCellsAndNoSelection)
@@ -68,13 +107,13 @@ TEST_F(BackpackLayerTest, MarksTheItemsTheRegistryNames)
 {
     BackpackManager::getInstance().setNewPropList({"100002", "abc", ""});
     open({item(100002, 2, 0, 1), item(100003, 1)});
-    ASSERT_EQ(screen->m_props.size(), 2u);
-    EXPECT_TRUE(screen->m_props[0].isShowTeXiao);
-    EXPECT_FALSE(screen->m_props[1].isShowTeXiao);
+    ASSERT_EQ(screen->model().m_props.size(), 2u);
+    EXPECT_TRUE(screen->model().m_props[0].isShowTeXiao);
+    EXPECT_FALSE(screen->model().m_props[1].isShowTeXiao);
     EXPECT_TRUE(cell(1)->data->isShowTeXiao);
     EXPECT_TRUE(cell(2)->data->isShowTeXiao);
     EXPECT_FALSE(cell(3)->data->isShowTeXiao);
-    EXPECT_FALSE(screen->findTeXiaoProp(5451));  // "abc" read as digits names no item
+    EXPECT_FALSE(screen->model().findTeXiaoProp(5451));  // "abc" read as digits names no item
 }
 
 TEST_F(BackpackLayerTest, RegistrationsAfterOpeningStillMarkWhenTheListArrives)
@@ -82,7 +121,7 @@ TEST_F(BackpackLayerTest, RegistrationsAfterOpeningStillMarkWhenTheListArrives)
     openScreen();
     BackpackManager::getInstance().setNewPropList({"100003"});
     ASSERT_TRUE(deliver(831, kListReply, {{"items", json::array({item(100003, 1)})}}));
-    EXPECT_TRUE(screen->m_props[0].isShowTeXiao);
+    EXPECT_TRUE(screen->model().m_props[0].isShowTeXiao);
 }
 
 TEST_F(BackpackLayerTest, ClosingAnyWayLeavesTheBadgeOffAndTheRegistryEmpty)
@@ -126,8 +165,8 @@ TEST_F(BackpackLayerTest, BuildsFromTheFirstListOnly)
 {
     open({item(100002, 1)});
     ASSERT_TRUE(deliver(831, kListReply, {{"items", json::array({item(100003, 1), item(100004, 1)})}}));
-    ASSERT_EQ(screen->m_props.size(), 1u);
-    EXPECT_EQ(screen->m_props[0].id, 100002);
+    ASSERT_EQ(screen->model().m_props.size(), 1u);
+    EXPECT_EQ(screen->model().m_props[0].id, 100002);
 }
 
 TEST_F(BackpackLayerTest, AListThatDoesNotDecodeIsLoggedAndAwaitedStill)
@@ -140,14 +179,17 @@ TEST_F(BackpackLayerTest, AListThatDoesNotDecodeIsLoggedAndAwaitedStill)
     EXPECT_NE(screen->pageAt(1), nullptr);
 }
 
-TEST_F(BackpackLayerTest, WithoutAListTheScreenClosesAfterItsWait)
+TEST_F(BackpackLayerTest, WithoutAListTheScreenClosesAfterItsWaitAndKeepsTheNewItems)
 {
+    BackpackManager::getInstance().setNewPropList({"100002"});
     openScreen();
     advance(BackpackLayer::kListWaitSeconds - 1);
     EXPECT_NE(scene->getChildByTag(BackpackLayer::kRunTag), nullptr);
     advance(1.1);
     EXPECT_EQ(scene->getChildByTag(BackpackLayer::kRunTag), nullptr);
-    EXPECT_EQ(host->redDotStatus(RED_DOT_TYPE::DT_BB), false);
+    // The player saw none of the marks: the registry and its badge stay.
+    EXPECT_EQ(host->redDotStatus(RED_DOT_TYPE::DT_BB), true);
+    EXPECT_EQ(*BackpackManager::getInstance().getNewPropList(), (BackpackManager::PropList{"100002"}));
 }
 
 TEST_F(BackpackLayerTest, TheListedScreenStaysOpenPastTheWait)

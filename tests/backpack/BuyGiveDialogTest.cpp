@@ -113,7 +113,7 @@ TEST_F(BuyDialogTest, ABoughtGoldItemGrowsTheCellAndSetsBothTotals)
     ASSERT_TRUE(answer({{"issucc", true}, {"count", 3}, {"id", kItem}, {"coin", 40}}));
     EXPECT_EQ(screen->getChildByTag(BackpackLayer::kBuyDialogTag), nullptr);
     EXPECT_EQ(cell(1)->labNum->getString(), "x6");
-    EXPECT_EQ(screen->findProp(kItem)->count, 6);
+    EXPECT_EQ(screen->model().findProp(kItem)->count, 6);
     EXPECT_EQ(text("goldFnt"), "0");
     EXPECT_EQ(text("dimondFnt"), "40");
     EXPECT_EQ(calls("host_call_set_userinfo"),
@@ -143,7 +143,7 @@ TEST_F(BuyDialogTest, ARefusedPurchaseClosesTheDialogAndChangesNothing)
     EXPECT_EQ(notices(), (std::vector<std::string>{"购买失败"}));
 }
 
-TEST_F(BuyDialogTest, APurchaseAnsweredAfterClosingStillCounts)
+TEST_F(BuyDialogTest, APurchaseAnsweredAfterClosingCountsWithoutANotice)
 {
     check("3");
     tap(button("okBtn"));
@@ -153,6 +153,26 @@ TEST_F(BuyDialogTest, APurchaseAnsweredAfterClosingStillCounts)
     ASSERT_TRUE(answer({{"issucc", true}, {"count", 3}, {"id", kItem}, {"coin", 40}}));
     EXPECT_EQ(cell(1)->labNum->getString(), "x6");  // the cell it was bought for
     EXPECT_EQ(cell(2)->labNum->getString(), "1");
+    EXPECT_EQ(calls("host_call_set_userinfo"),
+              (std::vector<std::string>{"host_call_set_userinfo 3 0", "host_call_set_userinfo 12 40"}));
+    EXPECT_TRUE(notices().empty());
+}
+
+TEST_F(BuyDialogTest, APurchaseAnsweredAfterAUseRebuiltThePagesStillCounts)
+{
+    check("3");
+    tap(button("okBtn"));
+    tap(cell(2));
+    tap(button("shiyongBtn"));  // item 200002: not a level gift
+    ASSERT_TRUE(deliver(830, kOptReply, {{"flag", true}}));  // the pages are made again
+    ASSERT_TRUE(answer({{"issucc", true}, {"count", 3}, {"id", kItem}, {"coin", 40}}));
+    EXPECT_EQ(screen->getChildByTag(BackpackLayer::kBuyDialogTag), nullptr);
+    EXPECT_EQ(cell(1)->data->id, kItem);
+    EXPECT_EQ(cell(1)->labNum->getString(), "x6");
+    EXPECT_EQ(screen->model().findProp(kItem)->count, 6);
+    EXPECT_EQ(text("dimondFnt"), "40");
+    EXPECT_EQ(calls("host_call_set_userinfo"),
+              (std::vector<std::string>{"host_call_set_userinfo 3 0", "host_call_set_userinfo 12 40"}));
     EXPECT_EQ(notices(), (std::vector<std::string>{"购买成功"}));
 }
 
@@ -249,7 +269,7 @@ TEST_F(GiveDialogTest, OkGivesWhatTheLookUpConfirmed)
     ASSERT_TRUE(answer({{"issucc", true}, {"sign", 1}}));
     EXPECT_EQ(screen->getChildByTag(BackpackLayer::kGiveDialogTag), nullptr);
     EXPECT_EQ(cell(1)->labNum->getString(), "x0");
-    EXPECT_EQ(screen->findProp(kItem), nullptr);  // its record reached 0
+    EXPECT_EQ(screen->model().findProp(kItem), nullptr);  // its record reached 0
     EXPECT_TRUE(calls("host_call_set_userinfo").empty());
     EXPECT_EQ(notices(), (std::vector<std::string>{"赠送成功"}));
 }
@@ -283,6 +303,37 @@ TEST_F(GiveDialogTest, AFailedStepClosesTheDialog)
         EXPECT_EQ(notices().back(), "赠送失败") << sign;
     }
     EXPECT_EQ(cell(1)->labNum->getString(), "2");
+}
+
+TEST_F(GiveDialogTest, AGiveAnsweredAfterClosingCountsWithoutANotice)
+{
+    ASSERT_TRUE(answer({{"issucc", true}, {"sign", 2}, {"giveNum", 3}}));
+    enter("2", "20002");
+    ASSERT_TRUE(answer({{"issucc", true}, {"sign", 0}, {"nick", "小鱼"}}));
+    tap(button("okBtn"));
+    tap(find("giveNode")->getChildByName("closeBtn"));
+    ASSERT_EQ(screen->getChildByTag(BackpackLayer::kGiveDialogTag), nullptr);
+    ASSERT_TRUE(answer({{"issucc", true}, {"sign", 1}}));
+    EXPECT_EQ(cell(1)->labNum->getString(), "x0");
+    EXPECT_EQ(screen->model().findProp(kItem), nullptr);
+    EXPECT_TRUE(notices().empty());
+}
+
+TEST_F(GiveDialogTest, AGiveAnsweredAfterAUseRebuiltThePagesClosesItsDialogAndCounts)
+{
+    ASSERT_TRUE(answer({{"issucc", true}, {"sign", 2}, {"giveNum", 3}}));
+    enter("1", "20002");
+    ASSERT_TRUE(answer({{"issucc", true}, {"sign", 0}, {"nick", "小鱼"}}));
+    tap(button("okBtn"));
+    // The dialog covers the page: the use goes out as the page sends it.
+    screen->sendOptPropCMD({PROP_OPERATION::USE, cell(2)->data, 1}, BackpackLayer::TAG::QuanBu);
+    ASSERT_TRUE(deliver(830, kOptReply, {{"flag", true}}));
+    ASSERT_TRUE(answer({{"issucc", true}, {"sign", 1}}));
+    EXPECT_EQ(screen->getChildByTag(BackpackLayer::kGiveDialogTag), nullptr);
+    EXPECT_EQ(cell(1)->data->id, kItem);
+    EXPECT_EQ(cell(1)->labNum->getString(), "x1");
+    EXPECT_EQ(screen->model().findProp(kItem)->count, 1);
+    EXPECT_EQ(notices(), (std::vector<std::string>{"赠送成功"}));
 }
 
 TEST_F(GiveDialogTest, OpeningAgainKeepsTheDialogAndItsItem)

@@ -22,7 +22,7 @@ protected:
     void use() { tap(button("shiyongBtn")); }
     bool answer(const json& fields) { return deliver(830, kOptReply, fields); }
 
-    const PropRecord* record(std::int64_t id) const { return screen->findProp(id); }
+    const PropRecord* record(std::int64_t id) const { return screen->model().findProp(id); }
 };
 
 TEST_F(ItemOperationsTest, SellingOneOfThreeKeepsTheCellWithTwo)
@@ -48,8 +48,8 @@ TEST_F(ItemOperationsTest, SellingTheLastUnitRemovesTheCellEverywhere)
     sell();
     ASSERT_TRUE(answer({{"flag", true}, {"score", 100}}));
     EXPECT_EQ(page()->m_tbListenerLayer.size(), 2u);
-    EXPECT_EQ(screen->m_tempProps->size(), 2u);
-    EXPECT_EQ(screen->m_materials->size(), 2u);
+    EXPECT_EQ(screen->model().m_cells.m_tempProps->size(), 2u);
+    EXPECT_EQ(screen->model().m_cells.m_materials->size(), 2u);
     EXPECT_EQ(record(300002), nullptr);
     EXPECT_EQ(page()->m_curSelLayer, cell(1));  // rebuilt, the first cell selected
     EXPECT_EQ(record(300001)->count, 100);
@@ -100,7 +100,7 @@ TEST_F(ItemOperationsTest, UsingALevelGiftShowsItsRewardsAndRebuilds)
     EXPECT_EQ(record(100002), nullptr);
     ASSERT_NE(record(100003), nullptr);
     EXPECT_TRUE(record(100003)->isShowTeXiao);
-    EXPECT_EQ(record(100003)->name(), "等级礼包(10级)");
+    EXPECT_EQ(screen->model().textsOf(*record(100003)).name, "等级礼包(10级)");
     EXPECT_EQ(cell(1)->data->id, 100003);
     EXPECT_EQ(text("goldFnt"), "52000");
 }
@@ -166,6 +166,38 @@ TEST_F(ItemOperationsTest, AnAnswerWhoseCellIsGoneChangesNothing)
     EXPECT_EQ(record(200002), nullptr);
     EXPECT_TRUE(calls("host_call_set_userinfo").empty());
     EXPECT_TRUE(loggedContaining("gone"));
+}
+
+TEST_F(ItemOperationsTest, ASellAnsweredAfterAUseRebuiltThePagesActsInItsItemsNewCell)
+{
+    open({item(200001, 5), sellable(300001, 3)});
+    use();  // 200001, the first selected
+    tap(cell(2));
+    sell();  // 300001
+    ASSERT_TRUE(answer({{"flag", true}}));  // the use: the pages are made again
+    host->clearCalls();
+    ASSERT_TRUE(answer({{"flag", true}, {"score", 10}}));
+    EXPECT_EQ(cell(2)->data->id, 300001);
+    EXPECT_EQ(cell(2)->labNum->getString(), "x2");
+    EXPECT_EQ(record(300001)->count, 2);
+    EXPECT_EQ(calls("host_call_set_userinfo"), (std::vector<std::string>{"host_call_set_userinfo 3 10"}));
+}
+
+TEST_F(ItemOperationsTest, ThePageNamesTheOldestOperationOut)
+{
+    open({sellable(300001, 3), item(200001, 5)});
+    EXPECT_EQ(page()->m_curOpt, 0);
+    tap(cell(2));
+    sell();
+    tap(cell(1));
+    use();
+    EXPECT_EQ(page()->m_curOpt, PROP_OPERATION::SELL);
+    EXPECT_EQ(screen->model().m_curPropNum, 1);
+    ASSERT_TRUE(answer({{"flag", true}}));
+    EXPECT_EQ(page()->m_curOpt, PROP_OPERATION::USE);
+    ASSERT_TRUE(answer({{"flag", true}}));
+    EXPECT_EQ(page()->m_curOpt, 0);
+    EXPECT_EQ(screen->model().m_curPropNum, 0);
 }
 
 TEST_F(ItemOperationsTest, AnAnswerToNoRequestIsIgnored)

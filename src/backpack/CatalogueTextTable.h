@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the host's item catalogue says of an item for the screen:
+// attributes 1, 2 and 17.
+struct CatalogueTexts {
+    std::string name;
+    std::string displayid;  // the icon id
+    std::string discrip;    // the description
+};
+
+// The same, read from the table; valid until the table next grows.
+struct CatalogueTextView {
+    std::string_view name;
+    std::string_view displayid;
+    std::string_view discrip;
+};
+
+// The catalogue's texts of every item record, in one block of characters,
+// so that a list of a hundred thousand items costs a few allocations rather
+// than one a text. A record keeps the index of its texts.
+class CatalogueTextTable {
+public:
+    static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+
+    void clear();
+    void reserve(std::size_t entries);
+    std::uint32_t add(const CatalogueTexts& texts);
+    // Empty texts for kNone or an index the table does not hold.
+    CatalogueTextView at(std::uint32_t index) const;
+
+private:
+    std::string m_chars;
+    // Where each entry's name, icon id and description start, and where it ends.
+    std::vector<std::array<std::size_t, 4>> m_bounds;
+};
