@@ -104,16 +104,9 @@ protected:
     // Lines of the host calls of that name, e.g. "host_call_set_userinfo 3 52000".
     std::vector<std::string> calls(std::string_view name) const { return host->callsNamed(name); }
 
-    // The decoded bodies of what went out as `command`.
     std::vector<nlohmann::json> sent(int command, std::string_view message) const
     {
-        std::vector<nlohmann::json> bodies;
-        for (const auto& out : host->loginCommands()) {
-            if (out.command != command) continue;
-            auto table = ProtobufHelper::funcGetProtobuf().decode(message, out.body);
-            bodies.push_back(table ? table->toJson() : nlohmann::json());
-        }
-        return bodies;
+        return sentBodies(command, message);
     }
 
     std::shared_ptr<BackpackLayer> screen;
