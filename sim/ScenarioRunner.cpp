@@ -171,8 +171,12 @@ void ScenarioRunner::hostSetting(const ScenarioCommand& command)
         const auto number = ScenarioParser::wholeNumber(value);
         if (!number) throw ScenarioError("host platform: VALUE must be a whole number");
         host.setPlatformType(static_cast<int>(*number));
+    } else if (name == "rank-list") {
+        if (value != "live" && value != "earlier") throw ScenarioError("host rank-list: VALUE must be live or earlier");
+        host.setRankListVariant(value == "live" ? host::RankListVariant::LIVE : host::RankListVariant::EARLIER);
     } else {
-        throw ScenarioError("host: NAME must be channel-name, channel-id, version or platform, not \"" + name + "\"");
+        throw ScenarioError("host: NAME must be channel-name, channel-id, version, platform or rank-list, not \"" +
+                            name + "\"");
     }
 }
 
