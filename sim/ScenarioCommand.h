@@ -25,6 +25,7 @@ enum class Verb {
     Broken,
     Tick,
     Tap,
+    TapAt,
     Drag,
     Type,
     Tree,

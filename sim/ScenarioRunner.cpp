@@ -67,6 +67,12 @@ ScenarioRunner::Outcome ScenarioRunner::run(const ScenarioCommand& command)
         finger_.tap(*target);
         break;
     }
+    case Verb::TapAt: {
+        const engine::Vec2 at{command.number(0), command.number(1)};
+        session_.transcript().note("sim: tapping at " + point(at));
+        finger_.tapAt(at);
+        break;
+    }
     case Verb::Drag: {
         auto target = node(command.text(0));
         session_.transcript().note("sim: dragging " + describe(*target) + " from " + point(Finger::centreOf(*target)));
