@@ -21,6 +21,10 @@ using ConnectionBrokenDispatcher = std::function<void()>;
 using NativeRecord = std::map<std::string, Value>;
 // A function a native class may call back with a message.
 using NativeScriptHandler = std::function<void(const std::string& message)>;
+// The two leaderboard screens behind the one entry runRankListLayer: the
+// live one (today's lists, four kinds) and the earlier one (five kinds for
+// today and yesterday, with likes and reward claims).
+enum class RankListVariant { LIVE, EARLIER };
 
 // The native host application, as the system sees it: one virtual function
 // per host function, named as the host names them. The embedder installs one
@@ -88,6 +92,9 @@ public:
     virtual std::string host_get_game_version() = 0;
     virtual int host_get_game_state(int flag) = 0;
     virtual int host_call_get_PlatFormType() = 0;
+    // Which leaderboard screen runRankListLayer opens; a host that does not
+    // choose answers LIVE.
+    virtual RankListVariant host_get_rank_list_variant() = 0;
 
     // --- start-up ---
     // The whole file, or std::nullopt when it cannot be read.

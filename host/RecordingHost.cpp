@@ -351,6 +351,12 @@ int RecordingHost::host_call_get_PlatFormType()
     return platformType_;
 }
 
+RankListVariant RecordingHost::host_get_rank_list_variant()
+{
+    record("host_get_rank_list_variant");
+    return rankListVariant_;
+}
+
 // --- start-up ---
 
 std::optional<std::string> RecordingHost::bsReadFile(const std::string& path)

@@ -68,6 +68,7 @@ public:
     void setServerUrl(const std::string& name, std::string url) { serverUrls_[name] = std::move(url); }
     void setGameState(int flag, int state) { gameStates_[flag] = state; }
     void setPlatformType(int type) { platformType_ = type; }
+    void setRankListVariant(RankListVariant variant) { rankListVariant_ = variant; }
     const std::string& photoState() const { return photoState_; }
     void setPhotoState(std::string state) { photoState_ = std::move(state); }
     void setFileReader(FileReader reader) { fileReader_ = std::move(reader); }
@@ -136,6 +137,7 @@ public:
     std::string host_get_game_version() override;
     int host_get_game_state(int flag) override;
     int host_call_get_PlatFormType() override;
+    RankListVariant host_get_rank_list_variant() override;
 
     std::optional<std::string> bsReadFile(const std::string& path) override;
     std::string createDownloadDir(const std::string& name) override;
@@ -177,6 +179,7 @@ private:
     std::map<std::string, std::string> serverUrls_;
     std::map<int, int> gameStates_;
     int platformType_ = 1;
+    RankListVariant rankListVariant_ = RankListVariant::LIVE;
     std::string photoState_ = "0";
     FileReader fileReader_;
     std::string downloadRoot_;

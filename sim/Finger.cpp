@@ -16,9 +16,10 @@ engine::Vec2 Finger::centreOf(const engine::Node& node)
     return {box.midX(), box.midY()};
 }
 
-void Finger::tap(const engine::Node& node)
+void Finger::tap(const engine::Node& node) { tapAt(centreOf(node)); }
+
+void Finger::tapAt(engine::Vec2 point)
 {
-    auto point = centreOf(node);
     auto& touches = engine::Director::get().touchDispatcher();
     touches.touchBegan(kFingerId, point);
     touches.touchEnded(kFingerId, point);

@@ -18,6 +18,8 @@ public:
 
     // Down and up at the centre of the node's box.
     void tap(const engine::Node& node);
+    // Down and up at a point of the window.
+    void tapAt(engine::Vec2 point);
     // Down at the centre, moves over a few frames by (dx, dy), up there.
     void drag(const engine::Node& node, double dx, double dy);
 

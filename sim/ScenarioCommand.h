@@ -27,6 +27,7 @@ enum class Verb {
     Broken,
     Tick,
     Tap,
+    TapAt,
     Drag,
     Type,
     Tree,

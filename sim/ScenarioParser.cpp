@@ -56,6 +56,7 @@ const std::vector<Shape>& shapes()
         {"broken", Verb::Broken, {}},
         {"tick", Verb::Tick, {{"SECONDS", Kind::Number}}},
         {"tap", Verb::Tap, {{"NAME", Kind::Word}}},
+        {"tap-at", Verb::TapAt, {{"X", Kind::Number}, {"Y", Kind::Number}}},
         {"drag", Verb::Drag, {{"NAME", Kind::Word}, {"DX", Kind::Number}, {"DY", Kind::Number}}},
         {"type", Verb::Type, {{"NAME", Kind::Word}, {"TEXT", Kind::Word}}},
         {"tree", Verb::Tree, {{"NAME", Kind::OptionalWord}}},

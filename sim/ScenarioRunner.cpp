@@ -71,6 +71,12 @@ ScenarioRunner::Outcome ScenarioRunner::run(const ScenarioCommand& command)
         finger_.tap(*target);
         break;
     }
+    case Verb::TapAt: {
+        const engine::Vec2 at{command.number(0), command.number(1)};
+        session_.transcript().note("sim: tapping at " + point(at));
+        finger_.tapAt(at);
+        break;
+    }
     case Verb::Drag: {
         auto target = node(command.text(0));
         session_.transcript().note("sim: dragging " + describe(*target) + " from " + point(Finger::centreOf(*target)));
@@ -172,8 +178,12 @@ void ScenarioRunner::hostSetting(const ScenarioCommand& command)
         const auto number = ScenarioParser::wholeNumber(value);
         if (!number) throw ScenarioError("host platform: VALUE must be a whole number");
         host.setPlatformType(static_cast<int>(*number));
+    } else if (name == "rank-list") {
+        if (value != "live" && value != "earlier") throw ScenarioError("host rank-list: VALUE must be live or earlier");
+        host.setRankListVariant(value == "live" ? host::RankListVariant::LIVE : host::RankListVariant::EARLIER);
     } else {
-        throw ScenarioError("host: NAME must be channel-name, channel-id, version or platform, not \"" + name + "\"");
+        throw ScenarioError("host: NAME must be channel-name, channel-id, version, platform or rank-list, not \"" +
+                            name + "\"");
     }
 }
 

@@ -61,6 +61,8 @@ std::shared_ptr<engine::Node> runPromotionsLayer(const std::string& channelName,
                                                  const std::string& controlVersion);
 
 // --- rank lists ---
-// Opens today's leaderboard on the running scene, named "RankListLayer"; it
-// asks for the big-spender list at once.
+// Opens the leaderboard the host chooses (host_get_rank_list_variant) on the
+// running scene: today's lists, named "RankListLayer", or the earlier
+// screen with today's and yesterday's lists, unnamed. Either asks for
+// today's big-spender list at once.
 void runRankListLayer();

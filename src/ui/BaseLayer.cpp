@@ -85,7 +85,7 @@ void BaseLayer::receiveFromChannel(int command, const std::string& body, int err
     funcReceiveServerCommand(command, body, errorCode);
 }
 
-bool BaseLayer::funcReceiveServerCommand(int command, const std::string& body, int)
+bool BaseLayer::funcReceiveServerCommand(int command, const std::string& body, int errorCode)
 {
     const auto* route = replies_.routeFor(command);
     if (!route) return false;
@@ -93,7 +93,7 @@ bool BaseLayer::funcReceiveServerCommand(int command, const std::string& body, i
     // The route is copied: its method may close the screen.
     const auto take = route->take;
     if (auto reply = decodeReply(command, route->message, body)) {
-        take(*this, *reply);
+        take(*this, *reply, errorCode);
     } else {
         onUnreadableReply(command);
     }

@@ -71,6 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"optional_missing", "tree", Verb::Tree, {}, ""},
         GoodLine{
             "drag_numbers", "drag list 0 -120.5", Verb::Drag, {{"list", false}, {"0", false}, {"-120.5", false}}, ""},
+        GoodLine{"tap_at_point", "tap-at 193 195.5", Verb::TapAt, {{"193", false}, {"195.5", false}}, ""},
         GoodLine{"expect_as_written",
                  "expect   Label title \"欢迎\"  # not a comment\r",
                  Verb::Expect,
@@ -143,6 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"tick_word", "tick soon", "SECONDS must be a number"},
                       BadLine{"tick_nan", "tick nan", "SECONDS must be a number"},
                       BadLine{"drag_missing_dy", "drag list 1", "drag: missing DY"},
+                      BadLine{"tap_at_word", "tap-at left 10", "X must be a number"},
                       BadLine{"expect_without_text", "expect", "expect: missing TEXT"},
                       BadLine{"unclosed_quote", "type box \"open", "a quoted argument is not closed"},
                       BadLine{"text_after_quote", "type box \"a\"b", "a blank must follow the closing quote"}));

@@ -8,10 +8,8 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "src/config/RedDot.h"
-#include "src/hostbind/HostBind.h"
-#include "src/net/SendRequest.h"
 #include "src/ranklist/RankKinds.h"
+#include "src/ranklist/RankListRedDots.h"
 #include "src/ranklist/live/RankListItemLayer.h"
 #include "src/ui/screen/ScreenLayout.h"
 #include "src/util/ui/LayerEffects.h"
@@ -23,9 +21,6 @@ constexpr std::uint8_t kDimAlpha = 204;
 constexpr const char* kSheets[] = {"src/ranklist/paihangbang/phbxt.plist", "res/common/common.plist"};
 constexpr const char* kBoardFrame = "common_iconboard00.png";
 constexpr int kFirstPage = 1;
-// The red dots the earlier screen and page register; this one clears them too.
-constexpr int kRankListDots[] = {RED_DOT_TYPE::PHB_ZRPH,    RED_DOT_TYPE::PHB_LQJL_TH, RED_DOT_TYPE::PHB_LQJL_JQ,
-                                 RED_DOT_TYPE::PHB_LQJL_BY, RED_DOT_TYPE::PHB_LQJL_ZX, RED_DOT_TYPE::PHB_LQJL_MR};
 
 }  // namespace
 
@@ -49,7 +44,7 @@ std::shared_ptr<RankListLayer> RankListLayer::create()
 ScreenReplies RankListLayer::replies()
 {
     return ScreenReplies::of<RankListLayer>()
-        .descriptors("src/ranklist/ranklistpb/", {"LoginServerRankReq", "LoginServerRankResp"})
+        .descriptors(kRankDescriptorFolder, {"LoginServerRankReq", "LoginServerRankResp"})
         .on(CMD::USERINFO_RANK_SHOW, kListMessage, &RankListLayer::recvRankData)
         .subscribe(CMD::USERINFO_RANK_THUMB_UP)
         .subscribe(CMD::USERINFO_RANK_RECV_AWARD);
@@ -120,9 +115,7 @@ void RankListLayer::requestList(const Tab& tab)
 
 void RankListLayer::sendRankCMD(const RankRequest& request)
 {
-    nlohmann::json fields{{"rankDay", request.rankDay}, {"rankType", request.rankType}};
-    if (request.userID) fields["userID"] = *request.userID;
-    if (!sendRequest(request.cmd, kRequestMessage, fields)) return;
+    if (!sendRankRequest(request)) return;
     if (request.cmd == CMD::USERINFO_RANK_SHOW && selected_) listsOut_.push_back(selected_->pageType);
 }
 
@@ -144,10 +137,7 @@ void RankListLayer::onUnreadableReply(int command)
     if (command == CMD::USERINFO_RANK_SHOW && !listsOut_.empty()) listsOut_.pop_front();
 }
 
-void RankListLayer::onCleanup()
-{
-    const auto& bridge = HostBind();
-    for (const int dot : kRankListDots) bridge.removeRedDot(dot);
-}
+// The earlier screen's dots, although this one registers none.
+void RankListLayer::onCleanup() { removeRankListRedDots(); }
 
 }  // namespace ranklist::live

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/ranklist/RankMessages.h"
 #include "src/ui/BaseLayer.h"
 #include "src/util/protobuf/FieldTable.h"
 
@@ -26,13 +27,10 @@ class RankListItemLayer;
 // no longer selected is dropped rather than drawn in another tab's format.
 class RankListLayer : public BaseLayer {
 public:
-    struct CMD {
-        static constexpr int USERINFO_RANK_SHOW = 814;
-        static constexpr int USERINFO_RANK_THUMB_UP = 815;    // sent by the earlier screen only
-        static constexpr int USERINFO_RANK_RECV_AWARD = 816;  // sent by the earlier screen only
-    };
-    static constexpr std::string_view kRequestMessage = "LoginServerRankReq.LoginServerRankReq";
-    static constexpr std::string_view kListMessage = "LoginServerRankResp.LoginServerRankResp";
+    // 815 and 816 are sent by the earlier screen only.
+    using CMD = RankCMD;
+    static constexpr std::string_view kRequestMessage = kRankRequestMessage;
+    static constexpr std::string_view kListMessage = kRankListMessage;
     static constexpr std::string_view kRunName = "RankListLayer";
 
     // A kind tab: its button, the page type handed to the page, the kind
@@ -45,14 +43,6 @@ public:
         std::optional<std::string_view> information;
     };
     static const Tab kTabs[4];
-
-    // The request of 814, 815 and 816.
-    struct RankRequest {
-        int rankDay;
-        int rankType;
-        int cmd;
-        std::optional<long long> userID;  // a like only
-    };
 
     static std::shared_ptr<RankListLayer> create();
 

@@ -29,7 +29,8 @@ public:
     struct Route {
         int command;
         std::string message;  // full name, "File.Message"
-        std::function<void(BaseLayer&, const FieldTable&)> take;  // empty: subscribed, not read
+        // Given the reply's error code too; empty: subscribed, not read.
+        std::function<void(BaseLayer&, const FieldTable&, int errorCode)> take;
     };
 
     template <class Screen>
@@ -62,14 +63,22 @@ public:
         return *this;
     }
 
+    // The method takes the decoded table, and the error code after it when
+    // it reads one.
     template <class Method>
     Builder& on(int command, std::string_view message, Method method)
     {
-        static_assert(std::is_invocable_v<Method, Screen&, const FieldTable&>,
+        constexpr bool readsErrorCode = std::is_invocable_v<Method, Screen&, const FieldTable&, int>;
+        static_assert(readsErrorCode || std::is_invocable_v<Method, Screen&, const FieldTable&>,
                       "a reply method takes the decoded table");
-        table_.routes_.push_back({command, std::string(message), [method](BaseLayer& screen, const FieldTable& reply) {
-                                      std::invoke(method, static_cast<Screen&>(screen), reply);
-                                  }});
+        table_.routes_.push_back(
+            {command, std::string(message), [method](BaseLayer& screen, const FieldTable& reply, int errorCode) {
+                 if constexpr (readsErrorCode) {
+                     std::invoke(method, static_cast<Screen&>(screen), reply, errorCode);
+                 } else {
+                     std::invoke(method, static_cast<Screen&>(screen), reply);
+                 }
+             }});
         return *this;
     }
 

@@ -1,0 +1,70 @@
+#include "src/ranklist/earlier/RankListMenu.h"
+
+#include "engine/Sprite.h"
+#include "src/ranklist/earlier/RectTouches.h"
+#include "src/ranklist/earlier/TwoFrameButton.h"
+
+#include <string>
+
+namespace ranklist::earlier {
+namespace {
+
+struct Frames {
+    std::string_view normal;
+    std::string_view pressed;
+};
+constexpr Frames kFrames[RankListMenu::kButtons] = {
+    {"btn-thb03.png", "btn-thb01.png"},   {"btn-jqdr03.png", "btn-jqdr01.png"}, {"btn-bydr03.png", "btn-bydr01.png"},
+    {"btn-zxsc03.png", "btn-zxsc01.png"}, {"btn-mrph03.png", "btn-mrph01.png"},
+};
+constexpr std::string_view kSizeFrame = "btn-bydr01.png";
+constexpr double kLeft = 40;
+constexpr double kTop = 440;
+constexpr double kGap = 5;
+
+}  // namespace
+
+std::shared_ptr<RankListMenu> RankListMenu::create(engine::Vec2 origin) { return open<RankListMenu>(origin); }
+
+std::shared_ptr<TwoFrameButton> RankListMenu::createItem(std::string_view normalFrame, std::string_view pressedFrame)
+{
+    return TwoFrameButton::create(normalFrame, pressedFrame);
+}
+
+void RankListMenu::init()
+{
+    const auto size = engine::Sprite::imageSize(kSizeFrame).value_or(engine::Size{});
+    for (int i = 1; i <= kButtons; ++i) {
+        const engine::Vec2 corner{m_pos.x + kLeft, m_pos.y + kTop - (i - 1) * (size.height + kGap)};
+        m_vctBtnRect.push_back({corner, size});
+        auto button = createItem(kFrames[i - 1].normal, kFrames[i - 1].pressed);
+        button->setName("kindBtn" + std::to_string(i));
+        button->setPosition(corner);
+        button->onpress(i == m_curSel);
+        addChild(button);
+        m_vctLayers.push_back(std::move(button));
+    }
+    listenToRects(self<RankListMenu>(), m_vctBtnRect, bind([](RankListMenu& menu, int number) { menu.switchTo(number); }));
+}
+
+void RankListMenu::registerCallbackFunc(Listener listener)
+{
+    if (listener) m_listeners.push_back(std::move(listener));
+}
+
+void RankListMenu::notifyCallbackFunc(int number)
+{
+    // A copy: a listener may register another, or close the screen.
+    const auto listeners = m_listeners;
+    for (const auto& listener : listeners) (*listener)(number);
+}
+
+void RankListMenu::switchTo(int number)
+{
+    if (number < 1 || number > kButtons) return;
+    for (int i = 1; i <= kButtons; ++i) m_vctLayers[static_cast<std::size_t>(i - 1)]->onpress(i == number);
+    m_curSel = number;
+    notifyCallbackFunc(number);
+}
+
+}  // namespace ranklist::earlier
