@@ -15,8 +15,6 @@
 namespace {
 
 constexpr int kItems = 1000;
-constexpr const char* kGenerated = "BM_GeneratedParse";
-constexpr const char* kFieldTable = "BM_FieldTableDecode";
 
 const std::string& replyBytes()
 {
