@@ -2,6 +2,7 @@
 
 #include "engine/ErrorBoundary.h"
 #include "engine/Log.h"
+#include "engine/Url.h"
 
 #include <curl/curl.h>
 
@@ -163,9 +164,11 @@ HttpRequestId HttpClient::get(HttpRequest request, std::function<void(const Http
     transfer->easy.reset(curl_easy_init());
     const auto id = transfer->id;
 
-    if (CURL* easy = transfer->easy.get(); easy && impl_->multi) {
+    // curl is handed the address as it was checked, rebuilt from its parts.
+    const auto url = Url::parse(request.url);
+    if (CURL* easy = transfer->easy.get(); url && easy && impl_->multi) {
         long timeoutMs = totalTimeoutMs(request.timeoutSeconds);
-        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+        curl_easy_setopt(easy, CURLOPT_URL, url->text.c_str());
         curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
@@ -181,8 +184,8 @@ HttpRequestId HttpClient::get(HttpRequest request, std::function<void(const Http
         transfer->inMulti = curl_multi_add_handle(impl_->multi.get(), easy) == CURLM_OK;
     }
     if (!transfer->inMulti) {
-        // The query may carry the player's values; the address is enough.
-        logLine("http: cannot start a request to " + request.url.substr(0, request.url.find('?')));
+        logLine("http: cannot start a request to " + Url::forLog(request.url) +
+                (url ? "" : ": not an http or https address"));
         Impl::markFailed(*transfer, "request could not be started");
         impl_->refused.push_back(id);
     }

@@ -37,9 +37,6 @@ std::size_t writeToFile(char* data, std::size_t size, std::size_t count, void* f
     return std::fwrite(data, size, count, static_cast<std::FILE*>(file)) * size;
 }
 
-// The address without its query, which is nobody's business in a log.
-std::string shownAddress(const std::string& url) { return url.substr(0, url.find('?')); }
-
 }  // namespace
 
 std::string_view toString(PackageDownloadError error)
@@ -89,8 +86,8 @@ struct PackageDownloader::Impl : std::enable_shared_from_this<Impl> {
     std::optional<PackageDownloadError> open()
     {
         const auto parsed = Url::parse(url);
-        if (!parsed || !parsed->isHttp() || parsed->host.empty()) {
-            logLine("package: not an http address: " + shownAddress(url));
+        if (!parsed) {
+            logLine("package: not an http address: " + Url::forLog(url));
             return PackageDownloadError::BadAddress;
         }
         PackageInstaller(storage).recover();
@@ -106,7 +103,8 @@ struct PackageDownloader::Impl : std::enable_shared_from_this<Impl> {
         if (!multi || !easy) return PackageDownloadError::Network;
         CURL* handle = easy.get();
         errorText[0] = '\0';
-        curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+        // curl is handed the address as it was checked, rebuilt from its parts.
+        curl_easy_setopt(handle, CURLOPT_URL, parsed->text.c_str());
         curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
         curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
         // A redirect could lead anywhere; the address was checked as given.
@@ -199,13 +197,13 @@ struct PackageDownloader::Impl : std::enable_shared_from_this<Impl> {
             return;
         }
         if (result != CURLE_OK) {
-            logLine("package: download of " + shownAddress(url) + " failed: " +
+            logLine("package: download of " + Url::forLog(url) + " failed: " +
                     (errorText[0] ? errorText : curl_easy_strerror(result)));
             fail(PackageDownloadError::Network);
             return;
         }
         if (status != 200) {
-            logLine("package: " + shownAddress(url) + " answered " + std::to_string(status));
+            logLine("package: " + Url::forLog(url) + " answered " + std::to_string(status));
             fail(PackageDownloadError::Network);
             return;
         }

@@ -16,9 +16,6 @@ constexpr double kPageTimeoutSeconds = 15;
 constexpr double kLinkFontSize = 20;
 constexpr double kLinkLineHeight = 30;
 
-// A URL for log lines: its query and fragment may carry the player's data.
-std::string forLog(const std::string& url) { return url.substr(0, std::min(url.find_first_of("?#"), url.size())); }
-
 std::string lower(std::string_view text)
 {
     std::string out(text);
@@ -141,12 +138,12 @@ void WebView::startLoad(const std::string& url)
     stopLoading();
     requestedUrl_ = url;
     const auto parsed = Url::parse(url);
-    if (!parsed || !parsed->isHttp() || parsed->host.empty()) {
+    if (!parsed) {
         failLoad("not an http or https address");
         return;
     }
     const std::weak_ptr<WebView> weak = std::static_pointer_cast<WebView>(shared_from_this());
-    request_ = Director::get().http().get({url, kPageTimeoutSeconds}, [weak](const HttpResponse& response) {
+    request_ = Director::get().http().get({parsed->text, kPageTimeoutSeconds}, [weak](const HttpResponse& response) {
         auto self = weak.lock();
         if (!self || self->isCleanedUp()) return;
         self->request_ = 0;
@@ -171,7 +168,7 @@ void WebView::finishLoad(const HttpResponse& response)
 
 void WebView::failLoad(const std::string& reason)
 {
-    logLine("web view: " + forLog(requestedUrl_) + " failed to load (" + reason + ")");
+    logLine("web view: " + Url::forLog(requestedUrl_) + " failed to load (" + reason + ")");
     const std::string url = requestedUrl_;
     // Told from the next step, like every other end of a load.
     const std::weak_ptr<WebView> weak = std::static_pointer_cast<WebView>(shared_from_this());

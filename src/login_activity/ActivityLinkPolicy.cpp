@@ -2,13 +2,14 @@
 
 #include "engine/Url.h"
 
-#include <string>
-
-bool opensInSystemBrowser(std::string_view url)
+std::optional<std::string> systemBrowserAddress(std::string_view url)
 {
     const auto parsed = engine::Url::parse(url);
-    if (!parsed || !parsed->isHttp()) return false;
+    if (!parsed) return std::nullopt;
     const std::string& host = parsed->host;
-    return host == kActivityHost || (host.size() > kActivityHost.size() && host.ends_with(kActivityHost) &&
-                                     host[host.size() - kActivityHost.size() - 1] == '.');
+    const bool onActivityHost =
+        host == kActivityHost || (host.size() > kActivityHost.size() && host.ends_with(kActivityHost) &&
+                                  host[host.size() - kActivityHost.size() - 1] == '.');
+    if (!onActivityHost) return std::nullopt;
+    return parsed->text;
 }

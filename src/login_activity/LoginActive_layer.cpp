@@ -40,8 +40,9 @@ void LoginActive_layer::webView_create()
     webView->setPosition(568, 320);
     webView->setScalesPageToFit(true);
     webView->setOnShouldStartLoading([](const std::shared_ptr<engine::ui::WebView>&, const std::string& url) {
-        if (!opensInSystemBrowser(url)) return true;
-        host::current().host_open_url(url);
+        const auto browserAddress = systemBrowserAddress(url);
+        if (!browserAddress) return true;
+        host::current().host_open_url(*browserAddress);
         return false;
     });
     webView->setOnDidFinishLoading([](const std::shared_ptr<engine::ui::WebView>&, const std::string&) {

@@ -35,13 +35,10 @@ bool isVersionText(const std::string& version)
     return std::ranges::all_of(version, [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
 }
 
-// "scheme://host[:port]" with the scheme's own port left out, so that
-// http://a and http://a:80 are one origin.
 std::optional<std::string> originOf(const std::string& address)
 {
-    auto url = engine::Url::parse(address);
-    if (!url || !url->isHttp() || url->host.empty()) return std::nullopt;
-    if (url->port == (url->scheme == "https" ? 443 : 80)) url->port.reset();
+    const auto url = engine::Url::parse(address);
+    if (!url) return std::nullopt;
     return url->origin();
 }
 
@@ -55,8 +52,6 @@ bool isTrustedPackageUrl(const std::string& address)
     return std::ranges::any_of(UpdateConfig.packageOrigins,
                                [&](const std::string& trusted) { return origin == originOf(trusted); });
 }
-
-std::string shownAddress(const std::string& url) { return url.substr(0, url.find('?')); }
 
 }  // namespace
 
@@ -163,7 +158,7 @@ void UpdatorManager::startDownloadPackge()
         return;
     }
     if (!isTrustedPackageUrl(packgeUrl)) {
-        engine::logLine("update: refusing a package from " + shownAddress(packgeUrl) +
+        engine::logLine("update: refusing a package from " + engine::Url::forLog(packgeUrl) +
                         ": not the update server's origin nor a configured one");
         onError(engine::PackageDownloadError::BadAddress);
         return;

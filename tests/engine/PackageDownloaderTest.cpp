@@ -108,6 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "http://127.0.0.1:" + std::to_string(closedLoopbackPort()) + "/pkg/p.zip", "",
                     PackageDownloadError::Network},
         FailureCase{"NotHttp", "file:///etc/passwd", "", PackageDownloadError::BadAddress},
+        FailureCase{"UserInformation", "http://user:pw@127.0.0.1:1/pkg/p.zip", "", PackageDownloadError::BadAddress},
         FailureCase{"NotAnArchive", "/pkg/p.zip", "plain text", PackageDownloadError::Uncompress}),
     [](const auto& test) { return std::string(test.param.name); });
 

@@ -11,26 +11,38 @@ using engine::Url;
 
 struct ParseCase {
     const char* text;
-    std::optional<std::string> host;  // std::nullopt: not a URL
-    std::string scheme;
+    std::optional<std::string> host;  // std::nullopt: refused
+    std::string rebuilt;
 };
 
-TEST(UrlTest, ParsesTheHostAsABrowserWouldOrRefuses)
+TEST(UrlTest, ReadsTheAddressAsCurlDoesOrRefuses)
 {
     const ParseCase cases[] = {
-        {"https://Act.Example.com/page?x=1", "act.example.com", "https"},
-        {"  http://example.com.:8080/a  ", "example.com", "http"},
-        {"HTTP://user:pw@example.com/", "example.com", "http"},
-        {"http://example.com@evil.net/", "evil.net", "http"},
-        {"http://evil.net\\@example.com/", "evil.net", "http"},
-        {"http://evil.net#@example.com", "evil.net", "http"},
-        {"http://evil.net?@example.com", "evil.net", "http"},
-        {"javascript:alert(1)", "", "javascript"},
+        {"https://Act.Example.com/page?x=1", "act.example.com", "https://Act.Example.com/page?x=1"},
+        {"http://example.com.:8080/a", "example.com", "http://example.com.:8080/a"},
+        {"http://evil.net#@example.com", "evil.net", "http://evil.net/#@example.com"},
+        {"http://evil.net?@example.com", "evil.net", "http://evil.net/?@example.com"},
+        {"http://exa%6dple.com/", "example.com", "http://example.com/"},
+        {"http://127.0.0.1:8080/a?x=%20&y=%E4%B8%AD", "127.0.0.1", "http://127.0.0.1:8080/a?x=%20&y=%E4%B8%AD"},
+        // User information, in any spelling, is refused: the check and the
+        // fetch could read the host apart.
+        {"HTTP://user:pw@example.com/", std::nullopt, ""},
+        {"http://example.com@evil.net/", std::nullopt, ""},
+        {"http://:pw@example.com/", std::nullopt, ""},
+        {"http://127.0.0.1:80\\@127.0.0.2:81/pkg.zip", std::nullopt, ""},
+        {"http://evil.net\\@example.com/", std::nullopt, ""},
+        {"http://example.com\\evil", std::nullopt, ""},
+        // Characters no URL holds.
         {"http://exa\nmple.com/", std::nullopt, ""},
-        {"http://exa%6dple.com/", std::nullopt, ""},
-        {"http://[::1]/", std::nullopt, ""},
+        {"  http://example.com/", std::nullopt, ""},
+        {"http://example.com/a b", std::nullopt, ""},
+        {"http://example.com/\"x", std::nullopt, ""},
+        {"http://example.com/<x>", std::nullopt, ""},
+        {"http://example.com/中", std::nullopt, ""},
+        {"http://example.com%2fevil.net/", std::nullopt, ""},
         {"http://example.com:99999/", std::nullopt, ""},
-        {"http:///path", std::nullopt, ""},
+        {"javascript:alert(1)", std::nullopt, ""},
+        {"ftp://example.com/file", std::nullopt, ""},
         {"example.com/path", std::nullopt, ""},
         {"", std::nullopt, ""},
     };
@@ -39,10 +51,17 @@ TEST(UrlTest, ParsesTheHostAsABrowserWouldOrRefuses)
         ASSERT_EQ(url.has_value(), c.host.has_value()) << c.text;
         if (!url) continue;
         EXPECT_EQ(url->host, *c.host) << c.text;
-        EXPECT_EQ(url->scheme, c.scheme) << c.text;
+        EXPECT_EQ(url->text, c.rebuilt) << c.text;
     }
     EXPECT_EQ(Url::parse("http://example.com:8080/a")->port, 8080);
-    EXPECT_EQ(Url::parse("http://example.com:8080/a?b")->rest, "/a?b");
+    EXPECT_EQ(Url::parse("http://example.com/a")->port, std::nullopt);
+}
+
+TEST(UrlTest, AnOriginLeavesTheSchemesOwnPortOut)
+{
+    EXPECT_EQ(Url::parse("http://A.example:80/x")->origin(), "http://a.example");
+    EXPECT_EQ(Url::parse("https://a.example:443/x")->origin(), "https://a.example");
+    EXPECT_EQ(Url::parse("https://a.example:80/x")->origin(), "https://a.example:80");
 }
 
 TEST(UrlTest, ResolvesLinksAgainstTheirPage)
@@ -53,10 +72,27 @@ TEST(UrlTest, ResolvesLinksAgainstTheirPage)
         {"//cdn.net/y", "http://cdn.net/y"},
         {"/root.html", "http://host:81/root.html"},
         {"detail.php?id=4", "http://host:81/www/act/detail.php?id=4"},
+        {"../up.html", "http://host:81/www/up.html"},
         {"?id=5", "http://host:81/www/act/index.php?id=5"},
         {"#rules", "http://host:81/www/act/index.php?id=3#rules"},
+        {" /root.html ", "http://host:81/root.html"},
+        // Not resolved: left as written, and refused when followed.
+        {"javascript:alert(1)", "javascript:alert(1)"},
+        {"//u:p@cdn.net/y", "//u:p@cdn.net/y"},
     };
     for (const auto& [reference, expected] : cases) EXPECT_EQ(Url::resolve(page, reference), expected) << reference;
+}
+
+TEST(UrlTest, AnAddressInALogLineLosesItsUserInformationQueryAndFragment)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"http://user:secret@host:81/pkg.zip?token=1", "http://host:81/pkg.zip"},
+        {"http://127.0.0.1:80\\@127.0.0.2:81/pkg.zip", "http://127.0.0.2:81/pkg.zip"},
+        {"http://host/a@b#c", "http://host/a@b"},
+        {"user@host", "host"},
+        {"http://host", "http://host"},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(Url::forLog(text), shown) << text;
 }
 
 }  // namespace

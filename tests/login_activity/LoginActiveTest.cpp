@@ -8,29 +8,34 @@
 #include "tests/support/LocalPageServer.h"
 #include "tests/support/ScreenTest.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-TEST(ActivityLinkPolicyTest, OnlyHttpLinksWhoseParsedHostIsTheActivityHostLeave)
+TEST(ActivityLinkPolicyTest, OnlyHttpLinksWhoseParsedHostIsTheActivityHostLeaveAsRebuilt)
 {
-    const std::pair<const char*, bool> cases[] = {
-        {"http://morveltide.com/act", true},
-        {"https://www.morveltide.com", true},
-        {" HTTPS://Act.MorvelTide.COM./x?y=1 ", true},
-        {"http://user@morveltide.com:8080/a", true},
-        {"http://127.0.0.1/page?from=morveltide.com", false},
-        {"http://morveltide.com.evil.net/", false},
-        {"http://evilmorveltide.com/", false},
-        {"http://morveltide.com@evil.net/", false},
-        {"http://evil.net\\@morveltide.com/", false},
-        {"ftp://morveltide.com/file", false},
-        {"javascript://morveltide.com/%0aalert(1)", false},
-        {"morveltide.com", false},
-        {"", false},
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"http://morveltide.com/act", "http://morveltide.com/act"},
+        {"https://www.morveltide.com", "https://www.morveltide.com/"},
+        {"HTTPS://Act.MorvelTide.COM./x?y=1", "https://Act.MorvelTide.COM./x?y=1"},
+        {"http://127.0.0.1/page?from=morveltide.com", std::nullopt},
+        {"http://morveltide.com.evil.net/", std::nullopt},
+        {"http://evilmorveltide.com/", std::nullopt},
+        // Text a browser may read otherwise than the check: never handed on.
+        {"http://user@morveltide.com:8080/a", std::nullopt},
+        {"http://morveltide.com@evil.net/", std::nullopt},
+        {"http://evil.net\\@morveltide.com/", std::nullopt},
+        {"http://morveltide.com\\@evil.net/", std::nullopt},
+        {" http://morveltide.com/", std::nullopt},
+        {"http://morveltide.com/\"x", std::nullopt},
+        {"ftp://morveltide.com/file", std::nullopt},
+        {"javascript://morveltide.com/%0aalert(1)", std::nullopt},
+        {"morveltide.com", std::nullopt},
+        {"", std::nullopt},
     };
-    for (const auto& [url, leaves] : cases) EXPECT_EQ(opensInSystemBrowser(url), leaves) << url;
+    for (const auto& [url, address] : cases) EXPECT_EQ(systemBrowserAddress(url), address) << url;
 }
 
 class LoginActiveTest : public ScreenTest {

@@ -180,6 +180,26 @@ TEST_F(UpdatorManagerTest, APackageFromAConfiguredOriginIsTaken)
     EXPECT_EQ(storedVersion(), "2.0");
 }
 
+TEST_F(UpdatorManagerTest, APackageAddressReadTwoWaysIsNeitherFetchedNorInstalled)
+{
+    LocalUpdateServer server;
+    LocalUpdateServer other;
+    other.setPackage("/pkg/p.zip", goodPackage());
+    const std::string otherHostAndPort = other.origin().substr(std::string("http://").size());
+    // The trusted origin before the backslash, another host after the "@".
+    const std::string address = server.origin() + "\\@" + otherHostAndPort + "/pkg/p.zip";
+    server.setVersionAnswer(200, LocalUpdateServer::offer("1.0.1", address));
+    turnOnAgainst(server);
+    installPackage("res/a.txt", "old", "1.0.0");
+
+    ASSERT_TRUE(runStep());
+    EXPECT_EQ(other.packageRequests(), 0);
+    EXPECT_EQ(server.packageRequests(), 0);
+    EXPECT_EQ(installedFile("res/a.txt"), "old");
+    EXPECT_EQ(storedVersion(), "1.0.0");
+    EXPECT_EQ(gameInitRuns, 1);
+}
+
 TEST_F(UpdatorManagerTest, AStoredVersionThatIsNotDigitsAndDotsIsNotSent)
 {
     LocalUpdateServer server;
