@@ -81,9 +81,9 @@ std::optional<Url> Url::parse(std::string_view text)
 
 std::string Url::origin() const
 {
-    std::string text = scheme + "://" + host;
-    if (port && *port != (scheme == "https" ? 443 : 80)) text += ":" + std::to_string(*port);
-    return text;
+    std::string address = scheme + "://" + host;
+    if (port && *port != (scheme == "https" ? 443 : 80)) address += ":" + std::to_string(*port);
+    return address;
 }
 
 std::string Url::resolve(std::string_view base, std::string_view reference)

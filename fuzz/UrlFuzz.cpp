@@ -1,6 +1,6 @@
 // Addresses read by our URL parser and by libcurl's, which fetches them:
-// where both take an address they must agree on scheme, host and port, or
-// a check could pass one host while the fetch goes to another.
+// both must agree on scheme, host and port, or a check could pass one host
+// while the fetch goes to another.
 #include "engine/Url.h"
 #include "fuzz/FuzzCheck.h"
 
@@ -39,7 +39,37 @@ std::string hostName(std::string host)
     return host;
 }
 
-std::string shown(const std::optional<std::string>& text) { return text ? "\"" + *text + "\"" : "none"; }
+// Where an address leads, as the fetch sees it.
+struct Reading {
+    std::optional<std::string> scheme;
+    std::optional<std::string> host;
+    std::optional<std::string> port;  // the scheme's own when none is written
+
+    bool operator==(const Reading&) const = default;
+};
+
+std::string shown(const std::optional<std::string>& text) { return text ? *text : "(none)"; }
+
+std::string shown(const Reading& reading)
+{
+    return shown(reading.scheme) + " " + shown(reading.host) + " " + shown(reading.port);
+}
+
+// libcurl's reading, with the flags its transfers parse an address with;
+// std::nullopt when it refuses the address.
+std::optional<Reading> curlReading(const std::string& text)
+{
+    const std::unique_ptr<CURLU, CurlUrlFree> url(curl_url());
+    if (curl_url_set(url.get(), CURLUPART_URL, text.c_str(), CURLU_GUESS_SCHEME | CURLU_NON_SUPPORT_SCHEME) !=
+        CURLUE_OK) {
+        return std::nullopt;
+    }
+    Reading reading{part(url.get(), CURLUPART_SCHEME, 0), part(url.get(), CURLUPART_HOST, 0),
+                    part(url.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT)};
+    if (reading.scheme) reading.scheme = hostName(*reading.scheme);
+    if (reading.host) reading.host = hostName(*reading.host);
+    return reading;
+}
 
 }  // namespace
 
@@ -53,26 +83,22 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    // Only http and https addresses are checked and fetched.
     const auto ours = engine::Url::parse(text);
-    if (!ours || !ours->isHttp() || ours->host.empty()) return 0;
+    if (!ours) return 0;
+    const Reading checked{ours->scheme, ours->host,
+                          std::to_string(ours->port.value_or(ours->scheme == "https" ? 443 : 80))};
 
-    // Read as the fetch reads its address. An address libcurl refuses is
-    // never fetched, so only one it takes is compared.
-    const std::unique_ptr<CURLU, CurlUrlFree> theirs(curl_url());
-    if (curl_url_set(theirs.get(), CURLUPART_URL, text.c_str(), CURLU_GUESS_SCHEME | CURLU_NON_SUPPORT_SCHEME) !=
-        CURLUE_OK) {
-        return 0;
+    // What is fetched and handed on is the rebuilt address: libcurl must
+    // take it and lead where the checks were told.
+    const auto fetched = curlReading(ours->text);
+    if (!fetched) fuzz::fail("libcurl refuses the rebuilt address " + ours->text);
+    if (*fetched != checked) {
+        fuzz::fail("rebuilt address read two ways: checked " + shown(checked) + ", fetched " + shown(*fetched));
     }
-    auto scheme = part(theirs.get(), CURLUPART_SCHEME, 0);
-    auto host = part(theirs.get(), CURLUPART_HOST, 0);
-    const auto port = part(theirs.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT);
-    if (host) host = hostName(*host);
-    if (scheme) scheme = hostName(*scheme);
-    const std::string ourPort = std::to_string(ours->port.value_or(ours->scheme == "https" ? 443 : 80));
-    if (scheme != ours->scheme || host != ours->host || port != ourPort) {
-        fuzz::fail("address read two ways: ours " + ours->scheme + " " + ours->host + " " + ourPort + ", libcurl's " +
-                   shown(scheme) + " " + shown(host) + " " + shown(port));
+    // Nor may libcurl read the address as given otherwise, where it takes it.
+    const auto given = curlReading(text);
+    if (given && *given != checked) {
+        fuzz::fail("address read two ways: checked " + shown(checked) + ", libcurl's " + shown(*given));
     }
     return 0;
 }
