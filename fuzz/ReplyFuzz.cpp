@@ -113,48 +113,43 @@ std::string compareValue(const pb::Message& reference, const pb::FieldDescriptor
 {
     if (value.kind() != kindOf(field)) return path.text() + " is of another kind";
     const pb::Reflection& read = *reference.GetReflection();
-    const bool repeated = index >= 0;
+    // The reference's value through the reflection getters for one field or one element.
+    auto get = [&](auto single, auto element) {
+        return index >= 0 ? (read.*element)(reference, &field, index) : (read.*single)(reference, &field);
+    };
+    using R = pb::Reflection;
     bool same = false;
     switch (field.cpp_type()) {
     case pb::FieldDescriptor::CPPTYPE_INT32:
-        same = value.optInt() == (repeated ? read.GetRepeatedInt32(reference, &field, index)
-                                           : read.GetInt32(reference, &field));
+        same = value.optInt() == get(&R::GetInt32, &R::GetRepeatedInt32);
         break;
     case pb::FieldDescriptor::CPPTYPE_INT64:
-        same = value.optInt() == (repeated ? read.GetRepeatedInt64(reference, &field, index)
-                                           : read.GetInt64(reference, &field));
+        same = value.optInt() == get(&R::GetInt64, &R::GetRepeatedInt64);
         break;
     case pb::FieldDescriptor::CPPTYPE_UINT32:
-        same = value.optUInt() == (repeated ? read.GetRepeatedUInt32(reference, &field, index)
-                                            : read.GetUInt32(reference, &field));
+        same = value.optUInt() == get(&R::GetUInt32, &R::GetRepeatedUInt32);
         break;
     case pb::FieldDescriptor::CPPTYPE_UINT64:
-        same = value.optUInt() == (repeated ? read.GetRepeatedUInt64(reference, &field, index)
-                                            : read.GetUInt64(reference, &field));
+        same = value.optUInt() == get(&R::GetUInt64, &R::GetRepeatedUInt64);
         break;
     case pb::FieldDescriptor::CPPTYPE_ENUM:
-        same = value.optInt() == (repeated ? read.GetRepeatedEnumValue(reference, &field, index)
-                                           : read.GetEnumValue(reference, &field));
+        same = value.optInt() == get(&R::GetEnumValue, &R::GetRepeatedEnumValue);
         break;
     case pb::FieldDescriptor::CPPTYPE_BOOL:
-        same = value.optBool() == (repeated ? read.GetRepeatedBool(reference, &field, index)
-                                            : read.GetBool(reference, &field));
+        same = value.optBool() == get(&R::GetBool, &R::GetRepeatedBool);
         break;
     case pb::FieldDescriptor::CPPTYPE_FLOAT:
-        same = sameNumber(value.asDouble(), repeated ? read.GetRepeatedFloat(reference, &field, index)
-                                                     : read.GetFloat(reference, &field));
+        same = sameNumber(value.asDouble(), get(&R::GetFloat, &R::GetRepeatedFloat));
         break;
     case pb::FieldDescriptor::CPPTYPE_DOUBLE:
-        same = sameNumber(value.asDouble(), repeated ? read.GetRepeatedDouble(reference, &field, index)
-                                                     : read.GetDouble(reference, &field));
+        same = sameNumber(value.asDouble(), get(&R::GetDouble, &R::GetRepeatedDouble));
         break;
     case pb::FieldDescriptor::CPPTYPE_STRING:
-        same = value.optString() == (repeated ? read.GetRepeatedString(reference, &field, index)
-                                              : read.GetString(reference, &field));
+        same = value.optString() == get(&R::GetString, &R::GetRepeatedString);
         break;
     case pb::FieldDescriptor::CPPTYPE_MESSAGE:
-        return compareMessage(repeated ? read.GetRepeatedMessage(reference, &field, index)
-                                       : read.GetMessage(reference, &field),
+        return compareMessage(index >= 0 ? read.GetRepeatedMessage(reference, &field, index)
+                                         : read.GetMessage(reference, &field),
                               value, path);
     }
     return same ? std::string() : path.text() + " differs";
