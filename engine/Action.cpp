@@ -189,49 +189,38 @@ double RepeatForever::step(Node& target, double dt)
 void ActionManager::add(std::shared_ptr<Action> action, const std::shared_ptr<Node>& target)
 {
     if (!action || !target) return;
-    entries_.push_back(Entry{std::move(action), target, target.get()});
+    running_.add(Running{std::move(action), target, target.get()});
 }
 
 void ActionManager::remove(const std::shared_ptr<Action>& action)
 {
-    std::erase_if(entries_, [&](const Entry& e) { return e.action == action; });
+    running_.removeIf([&](const Running& r) { return r.action == action; });
 }
 
 void ActionManager::removeAllFor(const Node* target)
 {
-    std::erase_if(entries_, [&](const Entry& e) { return e.key == target; });
+    running_.removeIf([&](const Running& r) { return r.key == target; });
 }
 
 std::size_t ActionManager::countFor(const Node* target) const
 {
-    return static_cast<std::size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.key == target; }));
+    return running_.countIf([&](const Running& r) { return r.key == target; });
 }
 
-void ActionManager::clear()
-{
-    auto dropped = std::move(entries_);
-    entries_.clear();
-}
+void ActionManager::clear() { running_.clear(); }
 
 void ActionManager::step(double dt)
 {
-    // Actions started during this step first advance on the next one.
-    const auto snapshot = entries_;
-    for (const auto& entry : snapshot) {
-        const bool stillThere = std::any_of(entries_.begin(), entries_.end(),
-                                            [&](const Entry& e) { return e.action == entry.action; });
-        if (!stillThere) continue;
-        auto protector = entry.target.lock();
+    running_.forEach([&](const Running& running) {
+        auto protector = running.target.lock();
         if (!protector || protector->isCleanedUp()) {
-            remove(entry.action);
-            continue;
+            remove(running.action);
+            return;
         }
-        if (!protector->isRunning()) continue;
-        entry.action->step(*protector, dt);
-        if (entry.action->isDone()) remove(entry.action);
-    }
+        if (!protector->isRunning()) return;
+        running.action->step(*protector, dt);
+        if (running.action->isDone()) remove(running.action);
+    });
 }
 
 }  // namespace engine
-

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Geometry.h"
+#include "engine/ObserverList.h"
 
 #include <cstdint>
 #include <functional>
@@ -167,26 +168,28 @@ private:
     std::shared_ptr<Action> action_;
 };
 
-// Steps every running action; owned by the director.
+// Steps every running action; owned by the director. Actions run or stopped
+// during a step follow the observer list's rule: a new one first advances on
+// the next step, a stopped one not again.
 class ActionManager {
 public:
     void add(std::shared_ptr<Action> action, const std::shared_ptr<Node>& target);
     void remove(const std::shared_ptr<Action>& action);
     void removeAllFor(const Node* target);
     std::size_t countFor(const Node* target) const;
-    std::size_t size() const { return entries_.size(); }
+    std::size_t size() const { return running_.size(); }
 
     void step(double dt);
     // Drops every action; targets released here may still remove theirs.
     void clear();
 
 private:
-    struct Entry {
+    struct Running {
         std::shared_ptr<Action> action;
         std::weak_ptr<Node> target;
         const Node* key;
     };
-    std::vector<Entry> entries_;
+    ObserverList<Running> running_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/JsonDepth.h"
 #include "engine/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -21,7 +22,7 @@ std::optional<Figure> readFigure(std::string_view file, std::string_view name)
         logLine("animation file not found: " + std::string(file));
         return std::nullopt;
     }
-    const auto json = nlohmann::json::parse(*text, nullptr, false);
+    const auto json = parseJsonWithinDepth(*text, file);
     const auto* armatures = json.is_object() && json.contains("armatures") ? &json["armatures"] : nullptr;
     if (!armatures || !armatures->is_object()) {
         logLine("animation file unreadable: " + std::string(file));

@@ -2,6 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/JsonDepth.h"
 #include "engine/Log.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextMetrics.h"
@@ -17,7 +18,7 @@ std::optional<double> readSize(const std::string& ownFile)
 {
     const auto text = Director::get().fileUtils().getStringFromFile(ownFile);
     if (!text) return std::nullopt;
-    const auto json = nlohmann::json::parse(*text, nullptr, false);
+    const auto json = parseJsonWithinDepth(*text, ownFile);
     if (!json.is_object() || !json.contains("size") || !json["size"].is_number()) return std::nullopt;
     const double size = json["size"].get<double>();
     if (!(size > 0)) return std::nullopt;

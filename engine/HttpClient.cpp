@@ -17,7 +17,6 @@ namespace engine {
 namespace {
 
 constexpr long kDefaultTimeoutMs = 30'000;
-constexpr long kConnectTimeoutMs = 5'000;
 
 struct EasyDeleter {
     void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
@@ -53,13 +52,19 @@ struct Transfer {
     HttpResponse response;
     char errorText[CURL_ERROR_SIZE] = {};
     bool inMulti = false;
+    bool tooLarge = false;
 };
 
 std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user)
 {
     auto& transfer = *static_cast<Transfer*>(user);
-    transfer.response.body.append(data, size * count);
-    return size * count;
+    const std::size_t bytes = size * count;
+    if (bytes > HttpClient::kMaxBodyBytes - transfer.response.body.size()) {
+        transfer.tooLarge = true;
+        return 0;  // curl ends the transfer
+    }
+    transfer.response.body.append(data, bytes);
+    return bytes;
 }
 
 // Called once per header line, status lines and the blank end line included.
@@ -124,7 +129,11 @@ struct HttpClient::Impl {
         curl_easy_getinfo(easy, CURLINFO_PRIVATE, &priv);
         auto transfer = detach(static_cast<Transfer*>(priv)->id);
         if (!transfer) return;
-        if (result == CURLE_OK) {
+        if (transfer->tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+            const std::string error = "the body is larger than " + std::to_string(kMaxBodyBytes) + " bytes";
+            logLine("http: " + error);
+            markFailed(*transfer, error);
+        } else if (result == CURLE_OK) {
             transfer->response.completed = true;
             curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &transfer->response.status);
         } else {
@@ -174,8 +183,10 @@ HttpRequestId HttpClient::get(HttpRequest request, std::function<void(const Http
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, std::min(timeoutMs, kConnectTimeoutMs));
+        const long connectMs = std::min(timeoutMs, totalTimeoutMs(request.connectTimeoutSeconds));
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, connectMs);
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, onHeader);

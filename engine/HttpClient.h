@@ -25,15 +25,20 @@ struct HttpResponse {
 struct HttpRequest {
     std::string url;
     double timeoutSeconds = 30;  // total time; nothing waits for ever
+    double connectTimeoutSeconds = 5;  // capped by the total time
 };
 
 using HttpRequestId = std::uint64_t;
 
-// HTTP GET over libcurl's multi interface. Transfers advance when the
+// HTTP GET over libcurl's multi interface. A body larger than kMaxBodyBytes
+// (declared or as it comes) ends the request as not completed. Transfers advance when the
 // director polls; each completion is delivered exactly once, from poll(), on
 // the engine thread, and its callback runs under the error boundary.
 class HttpClient {
 public:
+    // Far above any page or reply a screen reads.
+    static constexpr std::size_t kMaxBodyBytes = std::size_t{8} << 20;
+
     HttpClient();
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;

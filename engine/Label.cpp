@@ -40,39 +40,11 @@ std::shared_ptr<Label> Label::createWithBMFont(std::string_view fntFile, std::st
 }
 
 Label::Label(LabelType type, std::string fontName, double fontSize)
-    : type_(type), fontName_(std::move(fontName)), fontSize_(fontSize)
+    : TextContent(std::move(fontName), fontSize), type_(type)
 {
     setAnchorPoint({0.5, 0.5});
 }
 
-NodeDisplay Label::display() const
-{
-    NodeDisplay shown;
-    shown.text = text_;
-    shown.fontSize = fontSize_;
-    return shown;
-}
-
-void Label::setString(std::string text)
-{
-    text_ = std::move(text);
-    updateSize();
-}
-
-void Label::setFontSize(double fontSize)
-{
-    fontSize_ = fontSize;
-    updateSize();
-}
-
-void Label::setDimensions(double width, double height)
-{
-    dimensions_ = {width, height};
-    updateSize();
-}
-
-std::vector<std::string> Label::getLines() const { return TextMetrics::lines(text_, fontSize_, dimensions_.width); }
-
-void Label::updateSize() { setContentSize(TextMetrics::blockSize(text_, fontSize_, dimensions_)); }
+NodeDisplay Label::display() const { return textDisplay(); }
 
 }  // namespace engine

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/Node.h"
+#include "engine/TextContent.h"
 #include "engine/TextMetrics.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 
@@ -15,7 +15,7 @@ enum class LabelType { TTF, SYSTEM_FONT, BMFONT };
 // A text label measured by TextMetrics: its content size is its dimensions
 // where set, else the size of its lines. A bitmap font's size comes from the
 // font's own size file (see BitmapFontCache).
-class Label : public Node {
+class Label : public Node, public TextContent {
 public:
     static std::shared_ptr<Label> createWithTTF(std::string_view text, std::string_view fontFile, double fontSize,
                                                 Size dimensions = {},
@@ -32,28 +32,17 @@ public:
     std::string_view typeName() const override { return "Label"; }
     NodeDisplay display() const override;
 
-    void setString(std::string text);
-    const std::string& getString() const { return text_; }
-
     LabelType getLabelType() const { return type_; }
-    // The font file, or the system font's name.
-    const std::string& getFontName() const { return fontName_; }
-    void setFontSize(double fontSize);
-    double getFontSize() const { return fontSize_; }
 
     // The text wraps to `width` when above 0; a side of 0 follows the text.
-    void setDimensions(double width, double height);
-    Size getDimensions() const { return dimensions_; }
-    // The lines as shown, wrapped to the dimensions' width.
-    std::vector<std::string> getLines() const;
+    void setDimensions(double width, double height) { setArea({width, height}); }
+    Size getDimensions() const { return area(); }
 
     void setHorizontalAlignment(TextHAlignment alignment) { hAlignment_ = alignment; }
     TextHAlignment getHorizontalAlignment() const { return hAlignment_; }
     void setVerticalAlignment(TextVAlignment alignment) { vAlignment_ = alignment; }
     TextVAlignment getVerticalAlignment() const { return vAlignment_; }
 
-    void setTextColor(Color4B color) { textColor_ = color; }
-    Color4B getTextColor() const { return textColor_; }
     // Kept as state; the outline does not change the measured size.
     void enableOutline(Color4B color, int size)
     {
@@ -64,16 +53,9 @@ public:
     Color4B getOutlineColor() const { return outlineColor_; }
 
 private:
-    void updateSize();
+    void onTextResized(Size size) override { setContentSize(size); }
 
     LabelType type_;
-    std::string fontName_;
-    double fontSize_;
-    std::string text_;
-    Size dimensions_;
-    TextHAlignment hAlignment_ = TextHAlignment::LEFT;
-    TextVAlignment vAlignment_ = TextVAlignment::TOP;
-    Color4B textColor_{255, 255, 255, 255};
     Color4B outlineColor_;
     int outlineSize_ = 0;
 };

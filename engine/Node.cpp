@@ -2,6 +2,7 @@
 
 #include "engine/Action.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/TouchListener.h"
 
 #include <algorithm>
@@ -107,7 +108,10 @@ void Node::attach(std::shared_ptr<Node> child, int localZOrder)
 {
     if (!child || child.get() == this) return;
     if (child->parent_.lock()) {
-        // Already has a parent: moving a node between parents is not supported.
+        // Moving a node between parents is not supported; say so, as the
+        // caller most likely forgot a removeFromParent.
+        logLine("addChild: " + std::string(child->typeName()) + " \"" + child->name_ +
+                "\" already has a parent; not added");
         return;
     }
     child->localZOrder_ = localZOrder;
@@ -251,12 +255,14 @@ Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const
     return p;
 }
 
-void Node::sendNodeEvent(const std::string& event)
+void Node::sendNodeEvent(const std::string& event, void (Node::*hook)())
 {
-    if (!nodeEventHandler_) return;
-    // Copy: the handler may replace itself.
-    auto handler = nodeEventHandler_;
-    handler(event);
+    if (nodeEventHandler_) {
+        // Copy: the handler may replace itself.
+        auto handler = nodeEventHandler_;
+        handler(event);
+    }
+    (this->*hook)();
 }
 
 void Node::enterTree()
@@ -264,7 +270,7 @@ void Node::enterTree()
     if (running_ || cleanedUp_) return;
     const auto self = shared_from_this();
     running_ = true;
-    sendNodeEvent("enter");
+    sendNodeEvent("enter", &Node::onEnter);
     const auto children = children_;
     for (const auto& child : children) {
         if (child->parent_.lock() == self) child->enterTree();
@@ -278,7 +284,7 @@ void Node::exitTree()
     running_ = false;
     const auto children = children_;
     for (const auto& child : children) child->exitTree();
-    sendNodeEvent("exit");
+    sendNodeEvent("exit", &Node::onExit);
 }
 
 void Node::cleanupTree()
@@ -289,7 +295,7 @@ void Node::cleanupTree()
     stopAllActions();
     unscheduleAllCallbacks();
     touchListeners_.clear();
-    sendNodeEvent("cleanup");
+    sendNodeEvent("cleanup", &Node::onCleanup);
     nodeEventHandler_ = nullptr;
     const auto children = children_;
     for (const auto& child : children) child->cleanupTree();
@@ -360,9 +366,9 @@ void Node::unscheduleAllCallbacks()
 void Node::addTouchListener(std::shared_ptr<TouchListener> listener)
 {
     if (!listener || cleanedUp_) return;
-    touchListeners_.push_back(std::move(listener));
+    touchListeners_.add(std::move(listener));
 }
 
-void Node::removeTouchListener(const std::shared_ptr<TouchListener>& listener) { std::erase(touchListeners_, listener); }
+void Node::removeTouchListener(const std::shared_ptr<TouchListener>& listener) { touchListeners_.remove(listener); }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Geometry.h"
+#include "engine/ObserverList.h"
 #include "engine/Scheduler.h"
 
 #include <cstdint>
@@ -150,7 +151,13 @@ public:
     // True between entering the running scene and leaving it.
     bool isRunning() const { return running_; }
     bool isCleanedUp() const { return cleanedUp_; }
-    // Receives "enter", "exit" and "cleanup".
+    // Hooks, empty here: the node entered the running scene, left it, is
+    // cleaned up (its actions, timers and touch listeners already stopped).
+    virtual void onEnter() {}
+    virtual void onExit() {}
+    virtual void onCleanup() {}
+    // The same three events by name ("enter", "exit", "cleanup"), for a
+    // handler that takes them as text; it hears each just before the hook.
     void registerNodeEvent(std::function<void(const std::string&)> handler) { nodeEventHandler_ = std::move(handler); }
 
     // --- actions ---
@@ -171,7 +178,8 @@ public:
     // --- touches; listeners are removed at cleanup ---
     void addTouchListener(std::shared_ptr<TouchListener> listener);
     void removeTouchListener(const std::shared_ptr<TouchListener>& listener);
-    const std::vector<std::shared_ptr<TouchListener>>& touchListeners() const { return touchListeners_; }
+    using TouchListeners = ObserverList<std::shared_ptr<TouchListener>>;
+    TouchListeners& touchListeners() { return touchListeners_; }
 
     // Called by the director when a scene starts or stops running.
     void enterTree();
@@ -179,7 +187,8 @@ public:
     void cleanupTree();
 
 private:
-    void sendNodeEvent(const std::string& event);
+    // Tells the handler of registerNodeEvent, then runs the hook.
+    void sendNodeEvent(const std::string& event, void (Node::*hook)());
     TimerId addTimer(std::function<void(double)> callback, double interval, unsigned repeat);
     void attach(std::shared_ptr<Node> child, int localZOrder);
     void detach(const std::shared_ptr<Node>& child, bool cleanup);
@@ -209,7 +218,7 @@ private:
     std::function<void(const std::string&)> nodeEventHandler_;
     std::vector<TimerId> timers_;
     TimerId updateTimer_ = 0;
-    std::vector<std::shared_ptr<TouchListener>> touchListeners_;
+    TouchListeners touchListeners_;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <mutex>
 #include <optional>
@@ -18,9 +19,6 @@ namespace engine {
 namespace {
 
 constexpr long kDefaultConnectTimeoutMs = 10'000;
-// A package may be large, but a stalled transfer must still end.
-constexpr long kStallSeconds = 30;
-constexpr long kTotalTimeoutMs = 30L * 60 * 1000;
 
 struct EasyDeleter {
     void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
@@ -32,9 +30,11 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-std::size_t writeToFile(char* data, std::size_t size, std::size_t count, void* file)
+std::optional<std::string> originOf(const std::string& address)
 {
-    return std::fwrite(data, size, count, static_cast<std::FILE*>(file)) * size;
+    const auto url = Url::parse(address);
+    if (!url) return std::nullopt;
+    return url->origin();
 }
 
 }  // namespace
@@ -52,6 +52,9 @@ std::string_view toString(PackageDownloadError error)
 
 struct PackageDownloader::Impl : std::enable_shared_from_this<Impl> {
     std::string url;
+    std::string versionFileUrl;
+    std::vector<std::string> trustedOrigins;
+    PackageLimits limits;
     std::string storage;
     std::string archivePath;
     long connectTimeoutMs = kDefaultConnectTimeoutMs;
@@ -67,6 +70,8 @@ struct PackageDownloader::Impl : std::enable_shared_from_this<Impl> {
     std::unique_ptr<CURLM, MultiDeleter> multi;
     std::unique_ptr<CURL, EasyDeleter> easy;
     std::unique_ptr<std::FILE, FileCloser> file;
+    std::int64_t bytesReceived = 0;
+    bool tooLarge = false;
     char errorText[CURL_ERROR_SIZE] = {};
     TimerId timer = 0;
 
@@ -90,6 +95,10 @@ struct PackageDownloader::Impl : std::enable_shared_from_this<Impl> {
             logLine("package: not an http address: " + Url::forLog(url));
             return PackageDownloadError::BadAddress;
         }
+        if (!isTrusted(parsed->origin())) {
+            logLine("package: refusing " + Url::forLog(url) + ": not the version file's origin nor a trusted one");
+            return PackageDownloadError::BadAddress;
+        }
         PackageInstaller(storage).recover();
         file.reset(std::fopen(archivePath.c_str(), "wb"));
         if (!file) {
@@ -103,6 +112,8 @@ struct PackageDownloader::Impl : std::enable_shared_from_this<Impl> {
         if (!multi || !easy) return PackageDownloadError::Network;
         CURL* handle = easy.get();
         errorText[0] = '\0';
+        bytesReceived = 0;
+        tooLarge = false;
         // curl is handed the address as it was checked, rebuilt from its parts.
         curl_easy_setopt(handle, CURLOPT_URL, parsed->text.c_str());
         curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
@@ -111,17 +122,40 @@ struct PackageDownloader::Impl : std::enable_shared_from_this<Impl> {
         curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs);
-        curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, kTotalTimeoutMs);
-        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+        // A server that trickles or sends without end must not hold the
+        // game's start: the whole transfer is bounded in time, speed and size.
+        curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(limits.totalSeconds * 1000)));
+        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, limits.minimumBytesPerSecond);
+        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, limits.lowSpeedSeconds);
+        curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxDownloadBytes));
         curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
-        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, writeToFile);
-        curl_easy_setopt(handle, CURLOPT_WRITEDATA, file.get());
+        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, onData);
+        curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
         if (curl_multi_add_handle(multi.get(), handle) != CURLM_OK) {
             easy.reset();
             return PackageDownloadError::Network;
         }
         return std::nullopt;
+    }
+
+    bool isTrusted(const std::string& origin) const
+    {
+        if (origin == originOf(versionFileUrl)) return true;
+        return std::ranges::any_of(trustedOrigins,
+                                   [&](const std::string& trusted) { return origin == originOf(trusted); });
+    }
+
+    // A body without a declared size is bounded here, as it comes.
+    static std::size_t onData(char* data, std::size_t size, std::size_t count, void* user)
+    {
+        auto& self = *static_cast<Impl*>(user);
+        const std::size_t bytes = size * count;
+        if (static_cast<std::int64_t>(bytes) > self.limits.maxDownloadBytes - self.bytesReceived) {
+            self.tooLarge = true;
+            return 0;
+        }
+        self.bytesReceived += static_cast<std::int64_t>(bytes);
+        return std::fwrite(data, 1, bytes, self.file.get());
     }
 
     void schedulePolling()
@@ -191,6 +225,12 @@ struct PackageDownloader::Impl : std::enable_shared_from_this<Impl> {
         curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
         const bool written = file && std::fflush(file.get()) == 0;
         closeTransfer();
+        if (tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+            logLine("package: " + Url::forLog(url) + " is larger than " + std::to_string(limits.maxDownloadBytes) +
+                    " bytes");
+            fail(PackageDownloadError::Network);
+            return;
+        }
         if (result == CURLE_WRITE_ERROR || (result == CURLE_OK && !written)) {
             logLine("package: cannot write " + archivePath);
             fail(PackageDownloadError::CreateFile);
@@ -208,7 +248,7 @@ struct PackageDownloader::Impl : std::enable_shared_from_this<Impl> {
             return;
         }
         if (!report(100)) return removeArchive();
-        const auto failure = PackageInstaller(storage).install(archivePath);
+        const auto failure = PackageInstaller(storage, limits).install(archivePath);
         removeArchive();
         if (failure) {
             fail(*failure == PackageInstaller::Failure::Unpack ? PackageDownloadError::Uncompress
@@ -258,10 +298,11 @@ struct PackageDownloader::Impl : std::enable_shared_from_this<Impl> {
     }
 };
 
-PackageDownloader::PackageDownloader(std::string packageUrl, std::string storageFolder)
+PackageDownloader::PackageDownloader(std::string packageUrl, std::string versionFileUrl, std::string storageFolder)
     : impl_(std::make_shared<Impl>())
 {
     impl_->url = std::move(packageUrl);
+    impl_->versionFileUrl = std::move(versionFileUrl);
     impl_->storage = std::move(storageFolder);
     impl_->archivePath = impl_->storage + ".download";
 }
@@ -278,6 +319,13 @@ void PackageDownloader::setConnectionTimeout(double seconds)
     }
     impl_->connectTimeoutMs = static_cast<long>(std::ceil(std::min(seconds, 3600.0) * 1000));
 }
+
+void PackageDownloader::setTrustedOrigins(std::vector<std::string> origins)
+{
+    impl_->trustedOrigins = std::move(origins);
+}
+
+void PackageDownloader::setLimits(const PackageLimits& limits) { impl_->limits = limits; }
 
 void PackageDownloader::setErrorCallback(ErrorCallback callback) { impl_->onError = std::move(callback); }
 

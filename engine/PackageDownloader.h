@@ -1,16 +1,19 @@
 #pragma once
 
+#include "engine/PackageLimits.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
 // Why a package did not arrive.
 enum class PackageDownloadError {
-    Network,     // no connection, time-out, cut off, or a status other than 200
-    BadAddress,  // not an http(s) address, or one the caller does not trust
+    Network,     // no connection, time-out, too slow, cut off, too large, or a status other than 200
+    BadAddress,  // not an http(s) address, or not from a trusted origin
     CreateFile,  // the disk refused the download or the installed files
     Uncompress,  // not a readable archive, or an entry that is refused
 };
@@ -22,7 +25,9 @@ std::string_view toString(PackageDownloadError error);
 // steps: every callback comes from Director::step, on the engine thread,
 // under the error boundary, never from inside start(). While it works it
 // reports whole percentages from 0 to 100, each once and rising; then
-// exactly one success or one error.
+// exactly one success or one error. A package comes only from the origin of
+// the version file (the update server's address) or a trusted one, and
+// within the limits (PackageLimits).
 class PackageDownloader {
 public:
     using ErrorCallback = std::function<void(PackageDownloadError)>;
@@ -30,7 +35,7 @@ public:
     using SuccessCallback = std::function<void()>;
 
     // `storageFolder` is the installed folder, without a trailing '/'.
-    PackageDownloader(std::string packageUrl, std::string storageFolder);
+    PackageDownloader(std::string packageUrl, std::string versionFileUrl, std::string storageFolder);
     // Stops a download that still runs; its callbacks are never called.
     ~PackageDownloader();
     PackageDownloader(const PackageDownloader&) = delete;
@@ -38,6 +43,10 @@ public:
 
     void setPackageUrl(std::string packageUrl);
     void setConnectionTimeout(double seconds);
+    // Origins ("http://host:port") a package may come from besides the
+    // version file's.
+    void setTrustedOrigins(std::vector<std::string> origins);
+    void setLimits(const PackageLimits& limits);
     void setErrorCallback(ErrorCallback callback);
     void setProgressCallback(ProgressCallback callback);
     void setSuccessCallback(SuccessCallback callback);

@@ -41,11 +41,17 @@ bool isPlainFileOrFolder(zip_t* archive, zip_uint64_t index)
     return type == 0 || type == S_IFREG || type == S_IFDIR;
 }
 
-// Every entry is checked before anything is written: one bad entry refuses
-// the whole package.
-bool checkEntries(zip_t* archive)
+// Every entry is checked before anything is written: one bad entry, too
+// many entries or too large a declared total refuses the whole package.
+bool checkEntries(zip_t* archive, const PackageLimits& limits)
 {
     const zip_int64_t count = zip_get_num_entries(archive, 0);
+    if (count < 0 || static_cast<std::uint64_t>(count) > limits.maxEntries) {
+        logLine("package refused: " + std::to_string(count) + " entries, more than " +
+                std::to_string(limits.maxEntries));
+        return false;
+    }
+    std::uint64_t declared = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         const auto index = static_cast<zip_uint64_t>(i);
         const char* name = zip_get_name(archive, index, 0);
@@ -58,11 +64,25 @@ bool checkEntries(zip_t* archive)
             logLine(std::string("package refused: entry \"") + name + "\" is a link or not a plain file");
             return false;
         }
+        zip_stat_t stat;
+        if (zip_stat_index(archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
+            logLine(std::string("package refused: entry \"") + name + "\" has no size");
+            return false;
+        }
+        if (stat.size > limits.maxUnpackedBytes - declared) {
+            logLine("package refused: it unpacks to more than " + std::to_string(limits.maxUnpackedBytes) +
+                    " bytes");
+            return false;
+        }
+        declared += stat.size;
     }
     return true;
 }
 
-std::optional<Failure> extractFile(zip_t* archive, zip_uint64_t index, const fs::path& target)
+// `budget` is what the package may still unpack to; an entry that holds
+// more than it declared is stopped there.
+std::optional<Failure> extractFile(zip_t* archive, zip_uint64_t index, const fs::path& target,
+                                   std::uint64_t& budget)
 {
     Entry entry(zip_fopen_index(archive, index, 0));
     if (!entry) {
@@ -82,6 +102,11 @@ std::optional<Failure> extractFile(zip_t* archive, zip_uint64_t index, const fs:
             return Failure::Unpack;
         }
         if (read == 0) break;
+        if (static_cast<std::uint64_t>(read) > budget) {
+            logLine("package: entry " + target.filename().string() + " unpacks to more than it declared");
+            return Failure::Unpack;
+        }
+        budget -= static_cast<std::uint64_t>(read);
         if (!out.write(buffer, static_cast<std::streamsize>(read))) {
             logLine("package: cannot write " + target.string());
             return Failure::WriteFile;
@@ -95,7 +120,7 @@ std::optional<Failure> extractFile(zip_t* archive, zip_uint64_t index, const fs:
     return std::nullopt;
 }
 
-std::optional<Failure> extractEntries(zip_t* archive, const fs::path& folder)
+std::optional<Failure> extractEntries(zip_t* archive, const fs::path& folder, std::uint64_t budget)
 {
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
@@ -110,7 +135,7 @@ std::optional<Failure> extractEntries(zip_t* archive, const fs::path& folder)
             return Failure::WriteFile;
         }
         if (isFolder) continue;
-        if (auto failure = extractFile(archive, index, target)) return failure;
+        if (auto failure = extractFile(archive, index, target, budget)) return failure;
     }
     return std::nullopt;
 }
@@ -130,8 +155,8 @@ void removeAll(const std::string& path)
 
 }  // namespace
 
-PackageInstaller::PackageInstaller(std::string installedFolder)
-    : installed_(std::move(installedFolder)), staging_(installed_ + ".staging"), retired_(installed_ + ".old")
+PackageInstaller::PackageInstaller(std::string installedFolder, PackageLimits limits)
+    : limits_(limits), installed_(std::move(installedFolder)), staging_(installed_ + ".staging"), retired_(installed_ + ".old")
 {
 }
 
@@ -181,7 +206,7 @@ std::optional<PackageInstaller::Failure> PackageInstaller::install(const std::st
         zip_error_fini(&error);
         return Failure::Unpack;
     }
-    if (!checkEntries(archive.get())) return Failure::Unpack;
+    if (!checkEntries(archive.get(), limits_)) return Failure::Unpack;
 
     std::error_code error;
     if (fs::exists(installed_, error)) {
@@ -194,7 +219,7 @@ std::optional<PackageInstaller::Failure> PackageInstaller::install(const std::st
         removeAll(staging_);
         return Failure::WriteFile;
     }
-    if (auto failure = extractEntries(archive.get(), staging_)) {
+    if (auto failure = extractEntries(archive.get(), staging_, limits_.maxUnpackedBytes)) {
         removeAll(staging_);
         return failure;
     }

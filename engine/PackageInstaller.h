@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/PackageLimits.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,12 +16,13 @@ namespace engine {
 class PackageInstaller {
 public:
     enum class Failure {
-        Unpack,     // not a readable archive, or an entry that is refused
+        Unpack,     // not a readable archive, an entry that is refused, or past a limit
         WriteFile,  // the disk refused a folder or a file
     };
 
-    // `installedFolder` without a trailing '/'.
-    explicit PackageInstaller(std::string installedFolder);
+    // `installedFolder` without a trailing '/'. Only the unpacked total and
+    // the entry count of `limits` apply here.
+    explicit PackageInstaller(std::string installedFolder, PackageLimits limits = {});
 
     // std::nullopt once the package is in place; the installed folder is as
     // it was on any failure (logged).
@@ -36,6 +39,7 @@ public:
     static bool isSafeEntryName(std::string_view name);
 
 private:
+    PackageLimits limits_;
     std::string installed_;
     std::string staging_;
     std::string retired_;

@@ -2,6 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/JsonDepth.h"
 #include "engine/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -21,7 +22,7 @@ std::optional<ParticleSystem::Config> readConfig(std::string_view file)
         logLine("particle file not found: " + std::string(file));
         return std::nullopt;
     }
-    const auto json = nlohmann::json::parse(*text, nullptr, false);
+    const auto json = parseJsonWithinDepth(*text, file);
     if (!json.is_object()) {
         logLine("particle file unreadable: " + std::string(file));
         return std::nullopt;

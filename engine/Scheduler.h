@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/ObserverList.h"
+
 #include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
-#include <vector>
 
 namespace engine {
 
@@ -17,6 +18,8 @@ using TimerId = std::uint64_t;  // 0 is never a timer
 // interval passed. A timer with an owner runs only while its owner is alive
 // and not cleaned up, and its owner is held for the length of each call. A
 // timer that has fired its last time is removed before its callback runs.
+// Timers scheduled or unscheduled during a step follow the observer list's
+// rule: a new one first runs on the next step, an unscheduled one not again.
 class Scheduler {
 public:
     static constexpr unsigned kRepeatForever = std::numeric_limits<unsigned>::max();
@@ -43,7 +46,12 @@ private:
         std::weak_ptr<Node> owner;
     };
 
-    std::vector<Timer> timers_;
+    using Timers = ObserverList<Timer>;
+
+    // Fires the timer as often as the step allows, until it is done.
+    void fire(Timers::Entry& listed, double dt);
+
+    Timers timers_;
     TimerId nextId_ = 1;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/JsonDepth.h"
 #include "engine/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -46,7 +47,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(std::string_view sheetPath)
         logLine("frame sheet not found: " + std::string(sheetPath));
         return false;
     }
-    const auto json = nlohmann::json::parse(*text, nullptr, false);
+    const auto json = parseJsonWithinDepth(*text, own);
     if (json.is_discarded() || !json.is_object() || !json.contains("frames") || !json["frames"].is_object()) {
         logLine("frame sheet unreadable: " + own);
         return false;

@@ -5,33 +5,44 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 
-#include <algorithm>
-
 namespace engine {
 namespace {
 
+using ListedTouchListener = Node::TouchListeners::Entry;
+
 struct Target {
     std::shared_ptr<Node> node;
-    std::shared_ptr<TouchListener> listener;
+    ListedTouchListener* listed;
+};
+
+// The listeners a touch is offered to, topmost first. Each of their nodes'
+// lists is walked for as long as this lives, so a listener that an earlier
+// one removed shows as removed without being looked up again.
+struct Candidates {
+    std::vector<Target> targets;  // first, so the nodes outlive the walks
+    std::vector<Node::TouchListeners::Walk> walks;
 };
 
 // Topmost first: the reverse of drawing order (children below zero, the node,
 // then the other children).
-void collectTopmostFirst(const std::shared_ptr<Node>& node, std::vector<Target>& out)
+void collectTopmostFirst(const std::shared_ptr<Node>& node, Candidates& out)
 {
     if (!node->isVisible() || !node->isRunning()) return;
     const auto children = node->childrenInDrawOrder();
     auto it = children.rbegin();
     for (; it != children.rend() && (*it)->getLocalZOrder() >= 0; ++it) collectTopmostFirst(*it, out);
-    for (const auto& listener : node->touchListeners()) out.push_back({node, listener});
+    if (!node->touchListeners().empty()) {
+        const auto& walk = out.walks.emplace_back(node->touchListeners());
+        for (std::size_t i = 0; i < walk.size(); ++i) {
+            if (!walk[i].removed()) out.targets.push_back({node, &walk[i]});
+        }
+    }
     for (; it != children.rend(); ++it) collectTopmostFirst(*it, out);
 }
 
-bool stillAttached(const Node& node, const std::shared_ptr<TouchListener>& listener)
+bool stillAttached(Node& node, const std::shared_ptr<TouchListener>& listener)
 {
-    if (node.isCleanedUp()) return false;
-    const auto& listeners = node.touchListeners();
-    return std::find(listeners.begin(), listeners.end(), listener) != listeners.end();
+    return !node.isCleanedUp() && node.touchListeners().contains(listener);
 }
 
 }  // namespace
@@ -40,18 +51,16 @@ void TouchDispatcher::touchBegan(int id, Vec2 location)
 {
     auto scene = Director::get().getRunningScene();
     if (!scene) return;
-    std::vector<Target> targets;
-    collectTopmostFirst(scene, targets);
+    Candidates candidates;
+    collectTopmostFirst(scene, candidates);
 
     ActiveTouch active;
     active.touch = Touch{id, location, location, location};
-    for (const auto& target : targets) {
-        const auto& listener = target.listener;
-        if (!listener->enabled || !listener->onTouchBegan) continue;
+    for (const auto& target : candidates.targets) {
         // An earlier listener may have hidden or removed this one.
-        if (!stillAttached(*target.node, listener) || !target.node->isRunning() || !target.node->isVisibleInTree()) {
-            continue;
-        }
+        if (target.listed->removed() || !target.node->isRunning() || !target.node->isVisibleInTree()) continue;
+        const auto& listener = target.listed->value;
+        if (!listener->enabled || !listener->onTouchBegan) continue;
         bool claimed = false;
         const Touch touch = active.touch;
         runGuarded([&] { claimed = listener->onTouchBegan(touch); });

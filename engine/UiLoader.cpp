@@ -2,6 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/JsonDepth.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/SpriteFrameCache.h"
@@ -134,6 +135,7 @@ std::shared_ptr<Node> UiLoader::createNode(std::string_view path)
 std::shared_ptr<Node> UiLoader::createNodeFromString(std::string_view text, std::string_view source)
 {
     const std::string name(source);
+    if (!isJsonDepthWithinLimit(text, "layout " + name)) return nullptr;
     nlohmann::json nodeJson;
     try {
         nodeJson = nlohmann::json::parse(text);

@@ -71,19 +71,19 @@ std::optional<Url> partsOf(CURLU* handle)
 
 }  // namespace
 
-std::optional<Url> Url::parse(std::string_view text)
+std::optional<Url> Url::parse(std::string_view address)
 {
-    if (text.empty() || !std::ranges::all_of(text, isUrlChar)) return std::nullopt;
+    if (address.empty() || !std::ranges::all_of(address, isUrlChar)) return std::nullopt;
     CurlUrl handle(curl_url());
-    if (!handle || !setAddress(handle.get(), text)) return std::nullopt;
+    if (!handle || !setAddress(handle.get(), address)) return std::nullopt;
     return partsOf(handle.get());
 }
 
 std::string Url::origin() const
 {
-    std::string address = scheme + "://" + host;
-    if (port && *port != (scheme == "https" ? 443 : 80)) address += ":" + std::to_string(*port);
-    return address;
+    std::string shown = scheme + "://" + host;
+    if (port && *port != (scheme == "https" ? 443 : 80)) shown += ":" + std::to_string(*port);
+    return shown;
 }
 
 std::string Url::resolve(std::string_view base, std::string_view reference)
@@ -100,15 +100,15 @@ std::string Url::resolve(std::string_view base, std::string_view reference)
     return partOf(handle.get(), CURLUPART_URL).value_or(std::string(reference));
 }
 
-std::string Url::forLog(std::string_view text)
+std::string Url::forLog(std::string_view address)
 {
-    text = text.substr(0, std::min(text.find_first_of("?#"), text.size()));
-    const auto scheme = text.find("://");
-    const std::size_t start = scheme == std::string_view::npos ? 0 : scheme + 3;
-    const std::size_t end = std::min(text.find('/', start), text.size());
-    const auto at = text.substr(start, end - start).rfind('@');
-    if (at == std::string_view::npos) return std::string(text);
-    return std::string(text.substr(0, start)) + std::string(text.substr(start + at + 1));
+    address = address.substr(0, std::min(address.find_first_of("?#"), address.size()));
+    const auto schemeEnd = address.find("://");
+    const std::size_t start = schemeEnd == std::string_view::npos ? 0 : schemeEnd + 3;
+    const std::size_t end = std::min(address.find('/', start), address.size());
+    const auto at = address.substr(start, end - start).rfind('@');
+    if (at == std::string_view::npos) return std::string(address);
+    return std::string(address.substr(0, start)) + std::string(address.substr(start + at + 1));
 }
 
 }  // namespace engine

@@ -17,7 +17,7 @@ struct Url {
     std::optional<int> port;  // as written; std::nullopt without one
     std::string text;    // the whole address as rebuilt from its parts
 
-    static std::optional<Url> parse(std::string_view text);
+    static std::optional<Url> parse(std::string_view address);
 
     // "scheme://host[:port]", the scheme's own port left out, so that
     // http://a and http://a:80 are one origin.
@@ -27,7 +27,7 @@ struct Url {
     static std::string resolve(std::string_view base, std::string_view reference);
     // An address for a log line: without user information, query or
     // fragment, which may carry a password or the player's values.
-    static std::string forLog(std::string_view text);
+    static std::string forLog(std::string_view address);
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/UserDefault.h"
 
 #include "engine/FileUtils.h"
+#include "engine/JsonDepth.h"
 #include "engine/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -33,7 +34,7 @@ UserDefault::UserDefault(std::string fullPath) : path_(std::move(fullPath))
         logLine("cannot read settings file " + path_ + "; starting empty");
         return;
     }
-    auto stored = nlohmann::json::parse(*contents, nullptr, false);
+    auto stored = parseJsonWithinDepth(*contents, path_);
     if (!stored.is_object()) {
         logLine("settings file " + path_ + " is not a JSON object; starting empty");
         return;

@@ -62,6 +62,8 @@ public:
 
     void setVersion(std::string version) { version_ = std::move(version); }
     void setChannel(std::string id, std::string name);
+    void setChannelId(std::string id) { channelId_ = std::move(id); }
+    void setChannelName(std::string name) { channelName_ = std::move(name); }
     // The base address host_get_game_server_url gives for `name`.
     void setServerUrl(const std::string& name, std::string url) { serverUrls_[name] = std::move(url); }
     void setGameState(int flag, int state) { gameStates_[flag] = state; }

@@ -21,7 +21,8 @@ class Node;
 // The host entries a scenario may `call`, by name. An entry is adapted from
 // the free function itself: its parameters are read from the scenario's
 // arguments by their C++ types, and a layer it returns for the host to place
-// is handed back so the simulator places it in the running scene.
+// is handed back so the simulator places it in the running scene. A text it
+// gives back (the error hook's message) has no one to go to and is dropped.
 class EntryTable {
 public:
     using Invoke = std::function<std::shared_ptr<engine::Node>(const std::vector<Argument>& args)>;
@@ -37,7 +38,7 @@ public:
     static const EntryTable& hostEntries();
 
     // `function` as the entry `name`. Parameters may be whole numbers,
-    // numbers, booleans and texts; the result nothing or a node.
+    // numbers, booleans and texts; the result nothing, a text or a node.
     template <class R, class... P>
     static Entry entry(std::string name, R (*function)(P...));
 
@@ -56,8 +57,9 @@ private:
 template <class R, class... P>
 EntryTable::Entry EntryTable::entry(std::string name, R (*function)(P...))
 {
-    static_assert(std::is_void_v<R> || std::is_convertible_v<R, std::shared_ptr<engine::Node>>,
-                  "an entry gives nothing or a node for the host to place");
+    static_assert(std::is_void_v<R> || std::is_same_v<R, std::string> ||
+                      std::is_convertible_v<R, std::shared_ptr<engine::Node>>,
+                  "an entry gives nothing, a text or a node for the host to place");
     Invoke invoke = [name, function](const std::vector<Argument>& args) {
         if (args.size() != sizeof...(P)) {
             throw ScenarioError(name + " takes " + std::to_string(sizeof...(P)) + " argument(s), not " +
@@ -74,7 +76,7 @@ std::shared_ptr<engine::Node> EntryTable::call(const std::string& name, R (*func
 {
     // Every argument is read before the call, so a bad one calls nothing.
     std::tuple<std::decay_t<P>...> values{EntryArgument::read<std::decay_t<P>>(name, I, args[I])...};
-    if constexpr (std::is_void_v<R>) {
+    if constexpr (std::is_void_v<R> || std::is_same_v<R, std::string>) {
         std::apply(function, values);
         return nullptr;
     } else {

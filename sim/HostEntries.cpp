@@ -8,6 +8,7 @@
 const EntryTable& EntryTable::hostEntries()
 {
     static const EntryTable table({
+        entry("script_error_hook", &script_error_hook),
         entry("runBackpackLayer", &runBackpackLayer),
         entry("runUserCenterLayer", &runUserCenterLayer),
         entry("runUserCenterLayerBindMobile", &runUserCenterLayerBindMobile),
@@ -18,6 +19,9 @@ const EntryTable& EntryTable::hostEntries()
         entry("runOnlineRewardlogolLayer", &runOnlineRewardlogolLayer),
         entry("runOnlineRewardLayer", &runOnlineRewardLayer),
         entry("runLoginActiveLayer", &runLoginActiveLayer),
+        entry("runSportLayer", &runSportLayer),
+        entry("setmessage", &setmessage),
+        entry("runRankListLayer", &runRankListLayer),
     });
     return table;
 }

@@ -6,6 +6,7 @@
 #include "sim/Session.h"
 #include "sim/SimHost.h"
 #include "src/net/CommandHandler.h"
+#include "src/update/Launcher.h"
 #include "src/update/UpdateConfig.h"
 #include "src/update/UpdateScene.h"
 #include "src/update/UpdatorManager.h"
@@ -25,7 +26,8 @@ constexpr auto kStartLimit = std::chrono::seconds(20);
 void PhoneStart::run(Session& session, const std::shared_ptr<engine::Scene>& lobby,
                      const std::optional<UpdateOffer>& offer)
 {
-    // Every session is a fresh start of the app.
+    // Every session is a fresh start of the app, as a new process.
+    Launcher::shared().startAnew();
     UpdatorManager::clearInstance();
     UpdateConfig = UpdateConfigTable{};
     if (offer) {

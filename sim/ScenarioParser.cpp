@@ -1,5 +1,6 @@
 #include "sim/ScenarioParser.h"
 
+#include "engine/JsonDepth.h"
 #include "sim/ScenarioError.h"
 
 #include <charconv>
@@ -42,6 +43,10 @@ const std::vector<Shape>& shapes()
         {"serve", Verb::Serve, {{"CMD", Kind::Int32}, {"MESSAGE", Kind::Word}, {"JSON", Kind::RestJson}}},
         {"request", Verb::Request, {{"CMD", Kind::Int32}, {"MESSAGE", Kind::Word}}},
         {"web", Verb::Web, {{"PATH", Kind::Word}, {"STATUS", Kind::Int32}, {"JSON|@FILE", Kind::RestWebAnswer}}},
+        {"hold", Verb::Hold, {{"PATH", Kind::Word}}},
+        {"release", Verb::Release, {{"PATH", Kind::Word}, {"N", Kind::OptionalWord}}},
+        {"host", Verb::HostSetting, {{"NAME", Kind::Word}, {"VALUE", Kind::Word}}},
+        {"reddot", Verb::RedDotFlag, {{"INDEX", Kind::Int32}, {"VALUE", Kind::Word}}},
         {"field", Verb::Field, {{"SLOT", Kind::Int32}, {"VALUE", Kind::Value}}},
         {"item", Verb::Item, {{"ID", Kind::Int64}, {"ATTR", Kind::Int32}, {"VALUE", Kind::Value}}},
         {"broken", Verb::Broken, {}},
@@ -169,6 +174,10 @@ void checkKind(const Shape& shape, const Param& param, const Argument& argument)
 
 nlohmann::json parseJson(const Shape& shape, const Param& param, std::string_view text)
 {
+    if (!engine::isJsonDepthWithinLimit(text, param.name)) {
+        fail(shape, std::string(param.name) + " is nested deeper than " + std::to_string(engine::kMaxJsonDepth) +
+                        " levels");
+    }
     auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded()) fail(shape, std::string(param.name) + " is not valid JSON: " + std::string(text));
     return json;
@@ -197,15 +206,32 @@ const Shape* findShape(std::string_view name)
     return nullptr;
 }
 
-}  // namespace
-
-std::optional<ScenarioCommand> ScenarioParser::parse(std::string_view line, int lineNumber)
+// The line without a byte-order mark before it or a carriage return after.
+std::string_view withoutMarks(std::string_view line)
 {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
 
-    Cursor cursor(line);
+}  // namespace
+
+std::optional<Verb> ScenarioParser::verbOf(std::string_view line)
+{
+    try {
+        const auto verb = Cursor(withoutMarks(line)).next();
+        const Shape* shape = verb && !verb->quoted ? findShape(verb->text) : nullptr;
+        if (!shape) return std::nullopt;
+        return shape->verb;
+    } catch (const ScenarioError&) {
+        return std::nullopt;  // a quoted command word: no command
+    }
+}
+
+std::optional<ScenarioCommand> ScenarioParser::parse(std::string_view line, int lineNumber)
+{
+    Cursor cursor(withoutMarks(line));
     auto verb = cursor.next();
     if (!verb) return std::nullopt;
     const Shape* shape = verb->quoted ? nullptr : findShape(verb->text);

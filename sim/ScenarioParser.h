@@ -18,6 +18,10 @@ public:
     // bad one.
     static std::optional<ScenarioCommand> parse(std::string_view line, int lineNumber);
 
+    // The command a line names, read as parse() reads it, whatever its
+    // arguments; std::nullopt for a blank, comment or unknown one. Never throws.
+    static std::optional<Verb> verbOf(std::string_view line);
+
     // One usage line per command ("reply CMD MESSAGE JSON").
     static std::vector<std::string> usage();
 

@@ -13,6 +13,7 @@
 #include "sim/SimHost.h"
 #include "sim/SvgSnapshot.h"
 #include "sim/TreePrinter.h"
+#include "src/hostbind/HostBind.h"
 
 #include <cmath>
 #include <system_error>
@@ -50,6 +51,10 @@ ScenarioRunner::Outcome ScenarioRunner::run(const ScenarioCommand& command)
         session_.host().showBodiesAs(static_cast<int>(command.integer(0)), command.text(1));
         break;
     case Verb::Web: web(command); break;
+    case Verb::Hold: session_.webServer().hold(command.text(0)); break;
+    case Verb::Release: release(command); break;
+    case Verb::HostSetting: hostSetting(command); break;
+    case Verb::RedDotFlag: redDotFlag(command); break;
     case Verb::Field: session_.host().setPlayerField(static_cast<int>(command.integer(0)), command.value(1)); break;
     case Verb::Item:
         session_.host().setItemAttribute(static_cast<int>(command.integer(1)), command.integer(0), command.value(2));
@@ -131,6 +136,51 @@ void ScenarioRunner::web(const ScenarioCommand& command)
         body = std::move(*contents);
     }
     session_.webServer().setAnswer(path, status, std::move(body));
+}
+
+void ScenarioRunner::release(const ScenarioCommand& command)
+{
+    const auto& path = command.text(0);
+    std::optional<std::size_t> nth;
+    if (command.has(1)) {
+        const auto number = ScenarioParser::wholeNumber(command.text(1));
+        if (!number || *number < 1) throw ScenarioError("release: N must be a whole number from 1");
+        nth = static_cast<std::size_t>(*number);
+    }
+    if (session_.webServer().release(path, nth) == 0) {
+        throw ScenarioError("release: no request to " + path + (nth ? " numbered " + command.text(1) : "") +
+                            " is held");
+    }
+}
+
+void ScenarioRunner::hostSetting(const ScenarioCommand& command)
+{
+    const auto& name = command.text(0);
+    const auto& value = command.text(1);
+    auto& host = session_.host();
+    if (name == "channel-name") {
+        host.setChannelName(value);
+    } else if (name == "channel-id") {
+        host.setChannelId(value);
+    } else if (name == "version") {
+        host.setVersion(value);
+        // The host bridge reads the version once; the setting stands for a
+        // host that started with it.
+        rebuildHostBind();
+    } else if (name == "platform") {
+        const auto number = ScenarioParser::wholeNumber(value);
+        if (!number) throw ScenarioError("host platform: VALUE must be a whole number");
+        host.setPlatformType(static_cast<int>(*number));
+    } else {
+        throw ScenarioError("host: NAME must be channel-name, channel-id, version or platform, not \"" + name + "\"");
+    }
+}
+
+void ScenarioRunner::redDotFlag(const ScenarioCommand& command)
+{
+    const auto& value = command.text(1);
+    if (value != "true" && value != "false") throw ScenarioError("reddot: VALUE must be true or false");
+    session_.host().setRedDotData(static_cast<int>(command.integer(0)), value == "true");
 }
 
 void ScenarioRunner::broken()

@@ -30,6 +30,9 @@ private:
     void reply(const ScenarioCommand& command, bool serve);
     void replyRaw(const ScenarioCommand& command);
     void web(const ScenarioCommand& command);
+    void release(const ScenarioCommand& command);
+    void hostSetting(const ScenarioCommand& command);
+    void redDotFlag(const ScenarioCommand& command);
     void broken();
     void tick(const ScenarioCommand& command);
     void type(const ScenarioCommand& command);

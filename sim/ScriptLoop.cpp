@@ -21,11 +21,8 @@ std::string echoOf(const std::string& line, const ScenarioCommand* command)
         return "> field " + command->text(0) + " (value not shown)";
     }
     if (!command) {
-        auto start = line.find_first_not_of(" \t");
-        if (start != std::string::npos &&
-            (line.compare(start, 5, "type ") == 0 || line.compare(start, 6, "field ") == 0)) {
-            return "> (line not shown)";
-        }
+        const auto verb = ScenarioParser::verbOf(line);
+        if (verb == Verb::Type || verb == Verb::Field) return "> (line not shown)";
     }
     return "> " + line;
 }

@@ -73,13 +73,15 @@ void Session::advance(double seconds)
 void Session::settleWebRequests()
 {
     auto& http = engine::Director::get().http();
-    if (http.pending() == 0) {
+    // Requests the web server holds are waited for only once released.
+    const auto unsettled = [&] { return http.pending() > web_.heldCount(); };
+    if (!unsettled()) {
         webStalled_ = false;
         return;
     }
     if (webStalled_) return;
     const auto deadline = std::chrono::steady_clock::now() + kWebWait;
-    while (http.pending() > 0) {
+    while (unsettled()) {
         if (std::chrono::steady_clock::now() > deadline) {
             webStalled_ = true;
             transcript_.note("sim: a web request is still out; time goes on without waiting for it");

@@ -46,7 +46,7 @@ public:
 
     // One frame: the next scripted reply, then the engine's step. A web
     // request to the local server completes within the frame that sent it,
-    // as on a very fast network.
+    // as on a very fast network, unless the server holds it.
     void step(double dt = kFrame);
     // Frames of 1/60 s (the last one shorter) until `seconds` have passed.
     void advance(double seconds);

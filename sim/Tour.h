@@ -2,28 +2,38 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
 
 class Session;
 
-// One stop of the built-in tour: a screen opened in a fresh session and
-// walked through with scenario lines.
+// What a stop needs opened before its script runs, where no host entry opens
+// it (a toast, a popup).
+using TourSetUp = std::function<void(Session&)>;
+
+// One stop of the tour: a scenario file run in a fresh session.
 struct TourStop {
+    // The file name without its number and ending: "lobby" for 020-lobby.scn.
     std::string name;
-    // Opens what no host entry opens (a toast, a popup); may be empty.
-    std::function<void(Session&)> open;
-    // Scenario lines: plausible server answers, taps along the main path,
-    // `tree` and `snapshot NAME.svg`.
-    std::string script;
+    std::filesystem::path file;
+    // May be empty.
+    TourSetUp setUp;
 };
 
-// The tour `lobby-sim` runs when it is given no scenario.
+// The tour `lobby-sim` runs when it is given no scenario: the stop files of
+// sim/tour/, copied beside the program.
 namespace Tour {
 
-// Every stop, in order (sim/TourStops.cpp: each screen adds its own).
-const std::vector<TourStop>& stops();
+// The set-ups by stop name (sim/TourSetUps.cpp).
+const std::map<std::string, TourSetUp>& setUps();
+
+// The stop files (NUMBER-NAME.scn) in `folder`, in the order of their
+// numbers, each with its set-up. Throws std::runtime_error naming the file
+// for a stop without a number, two stops of one number, and a set-up whose
+// stop is missing (renamed, it would silently run without it).
+std::vector<TourStop> readStops(const std::filesystem::path& folder, const std::map<std::string, TourSetUp>& setUps);
 
 // Runs each stop in a fresh session, snapshots written to `outputFolder`;
 // gives the exit status, 1 at the first stop that fails.

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,7 +12,8 @@
 // serving from its own thread. Each path answers what setAnswer gave it;
 // any other gets 404 with an empty body. Every GET is reported to the
 // request log as `web: GET TARGET`, from the server's thread, before it is
-// answered.
+// answered. A held path keeps its requests unanswered until they are
+// released, so replies can come late, out of order or after a screen closed.
 class WebActivityServer {
 public:
     using RequestLog = std::function<void(std::string line)>;
@@ -26,11 +29,22 @@ public:
     // http://127.0.0.1:PORT, without a trailing slash.
     std::string baseUrl() const;
 
-    // `path` without the query, e.g. "/www/index.php/Web/Actinfo/getActList".
+    // `path` without the query, e.g. "/www/index.php/Web/Actinfo/getActList",
+    // or with query pairs ("PATH?page=2"): those answer the requests whose
+    // query holds every pair, before the plain path's answer.
     void setAnswer(std::string path, int status, std::string body);
     // The same with headers of its own and a body of another type (the
     // simulated update server's answers).
     void setAnswer(std::string path, int status, std::string body, Headers headers, std::string contentType);
+
+    // From now on requests to `path` wait until released.
+    void hold(std::string path);
+    // Releases every request held for `path` and stops holding it, or only
+    // the `nth` still held (from 1, oldest first), holding on. Gives how
+    // many were released.
+    std::size_t release(const std::string& path, std::optional<std::size_t> nth = std::nullopt);
+    // Requests waiting for a release, on every path.
+    std::size_t heldCount() const;
 
 private:
     struct Impl;

@@ -20,7 +20,7 @@ namespace {
 void printUsage(std::ostream& out)
 {
     out << "usage: lobby-sim [--update FOLDER VERSION] [FILE | - | -i]\n"
-           "  (nothing)  the built-in tour of every screen\n"
+           "  (nothing)  the tour of every screen (the stop files of sim/tour/)\n"
            "  FILE       runs a scenario file\n"
            "  -          runs a scenario from standard input\n"
            "  -i         takes commands interactively\n"
@@ -77,7 +77,10 @@ int main(int argc, char** argv)
     }
     const auto resources = *folder / "resources";
     try {
-        if (args.empty()) return Tour::run(Tour::stops(), resources, *folder / "tour", std::cout, std::cerr);
+        if (args.empty()) {
+            auto stops = Tour::readStops(*folder / "tour-stops", Tour::setUps());
+            return Tour::run(stops, resources, *folder / "tour", std::cout, std::cerr);
+        }
         return runScenario(resources, args[0], update);
     } catch (const std::exception& e) {
         std::cout.flush();

@@ -47,3 +47,16 @@ std::shared_ptr<engine::Node> runLevelAndVIPInfoLayer(const std::string& paramet
 // have the host fetch the player's own photo, and show the fetched one.
 void loadingiconpic();
 void refreshimage(const std::string& fileName, const std::string& url);
+
+// --- promotions ---
+// The activity hub, for the host to place; it asks for the activity list at
+// once. The three arguments are ignored.
+std::shared_ptr<engine::Node> runSportLayer(const std::string& channelName, const std::string& spreadId,
+                                            const std::string& controlVersion);
+// A message from the host ("1": a bank withdrawal succeeded); only logged.
+void setmessage(const std::string& message);
+
+// --- rank lists ---
+// Opens today's leaderboard on the running scene, named "RankListLayer"; it
+// asks for the big-spender list at once.
+void runRankListLayer();

@@ -1,6 +1,5 @@
 #include "engine/ui/Button.h"
 
-#include "engine/Sprite.h"
 #include "engine/TextMetrics.h"
 
 namespace engine::ui {
@@ -29,21 +28,12 @@ NodeDisplay Button::display() const
 void Button::loadTextures(std::string_view normal, std::string_view pressed, std::string_view disabled,
                           bool fromFrames)
 {
-    normal_ = normal;
-    pressed_ = pressed;
-    disabled_ = disabled;
-    fromFrames_ = fromFrames;
-    // Looked up now so that a missing image is logged when it is named.
-    Sprite::imageSize(pressed_);
-    Sprite::imageSize(disabled_);
-    setContentSizeFromContent(Sprite::imageSize(normal_).value_or(Size{}));
+    setContentSizeFromContent(images_.load(normal, pressed, disabled, fromFrames));
 }
 
 const std::string& Button::getShownImage() const
 {
-    if ((!isEnabled() || !isBright()) && !disabled_.empty()) return disabled_;
-    if (isHighlighted() && !pressed_.empty()) return pressed_;
-    return normal_;
+    return images_.shown(!isEnabled() || !isBright(), isHighlighted());
 }
 
 }  // namespace engine::ui

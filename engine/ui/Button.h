@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Widget.h"
+#include "engine/ui/WidgetImages.h"
 
 #include <memory>
 #include <string>
@@ -24,10 +25,10 @@ public:
 
     void loadTextures(std::string_view normal, std::string_view pressed, std::string_view disabled = "",
                       bool fromFrames = false);
-    const std::string& getNormalImage() const { return normal_; }
-    const std::string& getPressedImage() const { return pressed_; }
-    const std::string& getDisabledImage() const { return disabled_; }
-    bool isFromFrames() const { return fromFrames_; }
+    const std::string& getNormalImage() const { return images_.main(); }
+    const std::string& getPressedImage() const { return images_.held(); }
+    const std::string& getDisabledImage() const { return images_.marked(); }
+    bool isFromFrames() const { return images_.isFromFrames(); }
     // The image the button shows in its present state.
     const std::string& getShownImage() const;
 
@@ -41,10 +42,7 @@ public:
     Color3B getTitleColor() const { return titleColor_; }
 
 private:
-    std::string normal_;
-    std::string pressed_;
-    std::string disabled_;
-    bool fromFrames_ = false;
+    WidgetImages images_;
     std::string title_;
     double titleFontSize_;
     std::string titleFontName_;

@@ -1,6 +1,5 @@
 #include "engine/ui/CheckBox.h"
 
-#include "engine/Sprite.h"
 #include "engine/TouchListener.h"
 
 namespace engine::ui {
@@ -19,27 +18,14 @@ CheckBox::CheckBox() { setTouchEnabled(true); }
 NodeDisplay CheckBox::display() const
 {
     NodeDisplay shown;
-    if (selected_ && !cross_.empty()) {
-        shown.image = cross_;
-    } else if (isHighlighted() && !backgroundSelected_.empty()) {
-        shown.image = backgroundSelected_;
-    } else {
-        shown.image = background_;
-    }
+    shown.image = images_.shown(selected_, isHighlighted());
     return shown;
 }
 
 void CheckBox::loadTextures(std::string_view background, std::string_view backgroundSelected, std::string_view cross,
                             bool fromFrames)
 {
-    background_ = background;
-    backgroundSelected_ = backgroundSelected;
-    cross_ = cross;
-    fromFrames_ = fromFrames;
-    // Looked up now so that a missing image is logged when it is named.
-    Sprite::imageSize(backgroundSelected_);
-    Sprite::imageSize(cross_);
-    setContentSizeFromContent(Sprite::imageSize(background_).value_or(Size{}));
+    setContentSizeFromContent(images_.load(background, backgroundSelected, cross, fromFrames));
 }
 
 void CheckBox::onTouchEnded(const Touch& touch)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Widget.h"
+#include "engine/ui/WidgetImages.h"
 
 #include <functional>
 #include <memory>
@@ -29,9 +30,9 @@ public:
     // The box, the box while held, and the mark shown over it when selected.
     void loadTextures(std::string_view background, std::string_view backgroundSelected, std::string_view cross,
                       bool fromFrames = false);
-    const std::string& getBackgroundImage() const { return background_; }
-    const std::string& getCrossImage() const { return cross_; }
-    bool isFromFrames() const { return fromFrames_; }
+    const std::string& getBackgroundImage() const { return images_.main(); }
+    const std::string& getCrossImage() const { return images_.marked(); }
+    bool isFromFrames() const { return images_.isFromFrames(); }
 
     void setSelected(bool selected) { selected_ = selected; }
     bool isSelected() const { return selected_; }
@@ -43,10 +44,7 @@ protected:
     void onTouchEnded(const Touch& touch) override;
 
 private:
-    std::string background_;
-    std::string backgroundSelected_;
-    std::string cross_;
-    bool fromFrames_ = false;
+    WidgetImages images_;
     bool selected_ = false;
     EventCallback eventCallback_;
 };

@@ -155,6 +155,7 @@ void ScrollView::moveInnerContainer(Vec2 position)
 {
     if (position == inner_->getPosition()) return;
     inner_->setPosition(position);
+    onInnerContainerMoved();
     notify(ScrollViewEventType::SCROLLING);
     const Vec2 low = minOffset();
     if (scrollsVertically() && low.y < 0) {

@@ -86,6 +86,11 @@ public:
     void addEventListener(EventCallback callback) { eventCallback_ = std::move(callback); }
 
 protected:
+    // Makes the inner container; create() calls it on a new view.
+    void setup();
+    // Every move of the container, before the listener hears of it.
+    virtual void onInnerContainerMoved() {}
+
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
@@ -100,7 +105,6 @@ private:
         bool attenuated = false;
     };
 
-    void setup();
     // From the container's top edge down to the view's top edge.
     double topGapOfInner() const;
     void resizeInner(Size size, double topGap);

@@ -13,36 +13,8 @@ std::shared_ptr<Text> Text::create(std::string_view text, std::string_view fontN
     return shown;
 }
 
-Text::Text() : fontSize_(TextMetrics::kDefaultFontSize) {}
+Text::Text() : TextContent("", TextMetrics::kDefaultFontSize) {}
 
-NodeDisplay Text::display() const
-{
-    NodeDisplay shown;
-    shown.text = text_;
-    shown.fontSize = fontSize_;
-    return shown;
-}
-
-void Text::setString(std::string text)
-{
-    text_ = std::move(text);
-    updateSize();
-}
-
-void Text::setFontSize(double fontSize)
-{
-    fontSize_ = fontSize;
-    updateSize();
-}
-
-void Text::setTextAreaSize(Size size)
-{
-    area_ = size;
-    updateSize();
-}
-
-std::vector<std::string> Text::getLines() const { return TextMetrics::lines(text_, fontSize_, area_.width); }
-
-void Text::updateSize() { setContentSizeFromContent(TextMetrics::blockSize(text_, fontSize_, area_)); }
+NodeDisplay Text::display() const { return textDisplay(); }
 
 }  // namespace engine::ui

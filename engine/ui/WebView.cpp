@@ -60,12 +60,22 @@ std::optional<std::string> attribute(std::string_view tag, std::string_view name
     return std::nullopt;
 }
 
-std::string unescapeAmpersands(std::string text)
+// One pass: replacing in place would move the rest of the text at every
+// "&amp;", which a long link makes quadratic.
+std::string unescapeAmpersands(std::string_view text)
 {
-    for (auto at = text.find("&amp;"); at != std::string::npos; at = text.find("&amp;", at + 1)) {
-        text.replace(at, 5, "&");
+    static constexpr std::string_view kEscaped = "&amp;";
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.substr(i, kEscaped.size()) == kEscaped) {
+            out += '&';
+            i += kEscaped.size();
+        } else {
+            out += text[i++];
+        }
     }
-    return text;
+    return out;
 }
 
 // The <a href> links of a page, in order.

@@ -10,7 +10,7 @@
 #include "host/Host.h"
 #include "src/LevelVIPInfo/LevelTable.h"
 #include "src/config/RechargePage.h"
-#include "src/ui/ShippedLayout.h"
+#include "src/ui/screen/ScreenLayout.h"
 
 namespace {
 
@@ -37,33 +37,26 @@ std::string ratioText(int expPerMinute)
 std::shared_ptr<LevelAndVIPInfo> LevelAndVIPInfo::create_layer(std::function<void()> close_callback)
 {
     engine::Director::get().spriteFrames().addSpriteFramesWithFile(kSheet);
-    auto layer = construct<LevelAndVIPInfo>();
-    layer->close_callback = std::move(close_callback);
-    layer->registerTouchEvent();
-    layer->init();
-    return layer;
+    return open<LevelAndVIPInfo>(std::move(close_callback));
 }
+
+LevelAndVIPInfo::LevelAndVIPInfo(std::function<void()> onClose) : close_callback(std::move(onClose)) {}
 
 void LevelAndVIPInfo::init()
 {
-    auto root = shippedLayout(kLayoutFile);
-    auto closeBtn = layoutChild<engine::ui::Button>(*root, "closeBtn");
-    lvButton = layoutChild<engine::ui::Button>(*root, "Button_3");
-    vipButton = layoutChild<engine::ui::Button>(*root, "Button_2");
-    Text_1 = layoutChild<engine::ui::Text>(*root, "Text_1");
-    Text_2 = layoutChild<engine::ui::Text>(*root, "Text_2");
-    Text_3 = layoutChild<engine::ui::Text>(*root, "Text_3");
-    auto rechargeBtn = layoutChild<engine::ui::Button>(*root, "Button_4");
-    levelList = layoutChild<engine::ui::ScrollView>(*root, "ScrollView_1");
-    auto vipHolder = layoutChild(*root, "Node_1");
-    addChild(root, 2);
+    ScreenLayout layout(typeName(), kLayoutFile);
+    auto closeBtn = layout.required<engine::ui::Button>("closeBtn");
+    lvButton = layout.required<engine::ui::Button>("Button_3");
+    vipButton = layout.required<engine::ui::Button>("Button_2");
+    Text_1 = layout.required<engine::ui::Text>("Text_1");
+    Text_2 = layout.required<engine::ui::Text>("Text_2");
+    Text_3 = layout.required<engine::ui::Text>("Text_3");
+    auto rechargeBtn = layout.required<engine::ui::Button>("Button_4");
+    levelList = layout.required<engine::ui::ScrollView>("ScrollView_1");
+    auto vipHolder = layout.required("Node_1");
+    if (!layout.complete()) return closeAtNextFrame();
+    addChild(layout.root(), 2);
 
-    const std::weak_ptr<LevelAndVIPInfo> weak = std::static_pointer_cast<LevelAndVIPInfo>(shared_from_this());
-    auto onClick = [weak](const std::shared_ptr<engine::ui::Button>& button, void (LevelAndVIPInfo::*method)()) {
-        button->addClickEventListener([weak, method](const std::shared_ptr<engine::Node>&) {
-            if (auto panel = weak.lock()) ((*panel).*method)();
-        });
-    };
     onClick(closeBtn, &LevelAndVIPInfo::close);
     selectTab(lvButton, vipButton);
     onClick(lvButton, &LevelAndVIPInfo::clickLVcallBack);
@@ -138,14 +131,20 @@ void LevelAndVIPInfo::setUpdateView_vip()
 void LevelAndVIPInfo::create_label_bar(engine::ui::ScrollView& list, int i, const std::string& level,
                                        std::string_view figure, std::string_view title)
 {
-    auto row = shippedLayout(kRowFile);
-    layoutChild<engine::ui::Text>(*row, "Text_1")->setString(level);
-    layoutChild<engine::ui::Text>(*row, "Text_2")->setString(std::string(figure));
-    layoutChild<engine::ui::Text>(*row, "Text_3")->setString(std::string(title));
-    layoutChild(*row, "Image_1")->setVisible(i % 2 == 1);
-    layoutChild(*row, "Image_2")->setVisible(i % 2 == 0);
-    row->setPosition(kRowX, kFirstRowBase - kRowPitch * i);
-    list.getInnerContainer()->addChild(row);
+    ScreenLayout row(typeName(), kRowFile);
+    auto levelText = row.required<engine::ui::Text>("Text_1");
+    auto figureText = row.required<engine::ui::Text>("Text_2");
+    auto titleText = row.required<engine::ui::Text>("Text_3");
+    auto oddBackground = row.required("Image_1");
+    auto evenBackground = row.required("Image_2");
+    if (!row.complete()) return;
+    levelText->setString(level);
+    figureText->setString(std::string(figure));
+    titleText->setString(std::string(title));
+    oddBackground->setVisible(i % 2 == 1);
+    evenBackground->setVisible(i % 2 == 0);
+    row.root()->setPosition(kRowX, kFirstRowBase - kRowPitch * i);
+    list.getInnerContainer()->addChild(row.root());
 }
 
 void LevelAndVIPInfo::selectTab(const std::shared_ptr<engine::ui::Button>& current,

@@ -26,8 +26,10 @@ public:
     // `close_callback`, when given, runs when the close button closes the
     // panel (not when the connection breaks).
     static std::shared_ptr<LevelAndVIPInfo> create_layer(std::function<void()> close_callback = {});
+    explicit LevelAndVIPInfo(std::function<void()> onClose);
 
     std::string_view typeName() const override { return "LevelAndVIPInfo"; }
+    bool isModal() const override { return true; }
     void init() override;
 
     void clickLVcallBack();

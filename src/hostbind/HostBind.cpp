@@ -33,14 +33,18 @@ std::vector<std::string> hostbind::split(std::string_view text, char separator)
 
 bool hostbind::version_check(std::string_view version) const
 {
+    // Every wrapper checks at every call: only a failing check is logged.
+    const auto refused = [&] {
+        engine::logLine("version check: host version \"" + hostVersion_ + "\" is below " + std::string(version));
+        return false;
+    };
     const auto hostParts = split(hostVersion_, '.');
     const auto wantedParts = split(version, '.');
-    if (hostParts.size() != wantedParts.size()) return false;
+    if (hostParts.size() != wantedParts.size()) return refused();
     for (std::size_t i = 0; i < hostParts.size(); ++i) {
-        engine::logLine("version check: host part " + hostParts[i] + " against " + wantedParts[i]);
         // std::string compares as unsigned bytes: text order, not numbers.
         const int order = hostParts[i].compare(wantedParts[i]);
-        if (order != 0) return order > 0;
+        if (order != 0) return order > 0 || refused();
     }
     return true;
 }

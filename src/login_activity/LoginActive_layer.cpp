@@ -20,15 +20,17 @@ constexpr std::uint8_t kDimAlpha = 153;
 
 std::shared_ptr<LoginActive_layer> LoginActive_layer::create_layer()
 {
-    auto window = construct<LoginActive_layer>();
-    window->registerTouchEvent();
-    window->createzhezhao();
+    return open<LoginActive_layer>();
+}
+
+void LoginActive_layer::init()
+{
+    createzhezhao();
     auto background = engine::Sprite::create("login_activity/res/LoginActivity_BackImage.png");
     background->setPosition(568, 320);
-    window->addChild(background);
-    window->webView_create();
-    window->createCloseButton();
-    return window;
+    addChild(background);
+    webView_create();
+    createCloseButton();
 }
 
 void LoginActive_layer::createzhezhao() { addChild(engine::LayerColor::create({0, 0, 0, kDimAlpha})); }
@@ -63,12 +65,9 @@ void LoginActive_layer::webView_create()
 
 void LoginActive_layer::createCloseButton()
 {
-    const std::weak_ptr<LoginActive_layer> weak = std::static_pointer_cast<LoginActive_layer>(shared_from_this());
-    auto close = engine::MenuItemImage::create("login_activity/res/LoginActivity_Close_s.png",
-                                               "login_activity/res/LoginActivity_Close_n.png", "",
-                                               [weak](const std::shared_ptr<engine::Node>&) {
-                                                   if (auto self = weak.lock()) self->removeFromParent();
-                                               });
+    auto close = engine::MenuItemImage::create(
+        "login_activity/res/LoginActivity_Close_s.png", "login_activity/res/LoginActivity_Close_n.png", "",
+        bind([](LoginActive_layer& window) { window.removeFromParent(); }));
     close->setName("closeBtn");
     close->setAnchorPoint({0.5, 0.5});
     close->setPosition(950, 520);

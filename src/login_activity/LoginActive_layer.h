@@ -18,6 +18,8 @@ public:
     static constexpr int kMaxRetries = 3;
 
     static std::shared_ptr<LoginActive_layer> create_layer();
+    bool isModal() const override { return true; }
+    void init() override;
 
     std::string_view typeName() const override { return "LoginActive_layer"; }
 

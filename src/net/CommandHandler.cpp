@@ -3,81 +3,64 @@
 #include "engine/NoDestructor.h"
 #include "host/Host.h"
 #include "src/entries.h"
-#include "src/util/RemoveTableByValue.h"
-
-#include <algorithm>
 
 namespace CommandHandler {
 namespace {
 
+template <class Listener>
+using ListenerList = engine::ObserverList<Listener>;
+
 // Never destroyed: layers released during static destruction still leave them.
-std::vector<ReplyListener>& replyListeners()
+ListenerList<ReplyListener>& replyListeners()
 {
-    static engine::NoDestructor<std::vector<ReplyListener>> listeners;
+    static engine::NoDestructor<ListenerList<ReplyListener>> listeners;
     return *listeners;
 }
 
-std::vector<BrokenListener>& brokenListeners()
+ListenerList<BrokenListener>& brokenListeners()
 {
-    static engine::NoDestructor<std::vector<BrokenListener>> listeners;
+    static engine::NoDestructor<ListenerList<BrokenListener>> listeners;
     return *listeners;
 }
 
 template <class Listener>
-bool contains(const std::vector<Listener>& list, const Listener& listener)
+void appendOnce(ListenerList<Listener>& list, const Listener& listener)
 {
-    return std::find(list.begin(), list.end(), listener) != list.end();
+    if (listener && !list.contains(listener)) list.add(listener);
 }
 
 template <class Listener>
-void appendOnce(std::vector<Listener>& list, const Listener& listener)
+void removeEvery(ListenerList<Listener>& list, const Listener& listener)
 {
-    if (listener && !contains(list, listener)) list.push_back(listener);
-}
-
-// Walks a copy taken now; an entry removed by an earlier call is skipped.
-template <class Listener, class Call>
-void dispatch(const std::vector<Listener>& list, Call&& call)
-{
-    const auto snapshot = list;
-    for (const auto& listener : snapshot) {
-        if (!contains(list, listener)) continue;
-        call(*listener);
-    }
+    if (listener) list.remove(listener);
 }
 
 }  // namespace
 
 void funcReceiveCommandFromHost(int command, const std::string& body, int errorCode, int length)
 {
-    dispatch(replyListeners(), [&](const ReplyFunction& listener) {
+    replyListeners().forEach([&](const ReplyListener& listener) {
         host::current().host_remove_loading();
-        listener(command, body, errorCode, length);
+        (*listener)(command, body, errorCode, length);
     });
 }
 
 void funcConnectBroken()
 {
-    dispatch(brokenListeners(), [](const BrokenFunction& listener) { listener(); });
+    brokenListeners().forEach([](const BrokenListener& listener) { (*listener)(); });
 }
 
 void funcRegistCommandLitener(const ReplyListener& listener) { appendOnce(replyListeners(), listener); }
 
 void funcRegistConnectBrokenLitener(const BrokenListener& listener) { appendOnce(brokenListeners(), listener); }
 
-void removeCommandListener(const ReplyListener& listener)
-{
-    if (listener) remove_table_by_value(replyListeners(), listener, true);
-}
+void removeCommandListener(const ReplyListener& listener) { removeEvery(replyListeners(), listener); }
 
-void removeConnectionBrokenListener(const BrokenListener& listener)
-{
-    if (listener) remove_table_by_value(brokenListeners(), listener, true);
-}
+void removeConnectionBrokenListener(const BrokenListener& listener) { removeEvery(brokenListeners(), listener); }
 
-bool funcCheckIsHaveSameListener(const ReplyListener& listener) { return contains(replyListeners(), listener); }
+bool funcCheckIsHaveSameListener(const ReplyListener& listener) { return replyListeners().contains(listener); }
 
-bool funcCheckIsHaveSameListener(const BrokenListener& listener) { return contains(brokenListeners(), listener); }
+bool funcCheckIsHaveSameListener(const BrokenListener& listener) { return brokenListeners().contains(listener); }
 
 void funcRegistReceiveInterface2Host()
 {
@@ -86,8 +69,8 @@ void funcRegistReceiveInterface2Host()
     host.host_registConnectBrokenListener(&::funcConnectBroken);
 }
 
-const std::vector<ReplyListener>& CommandHandler_Listeners() { return replyListeners(); }
+const engine::ObserverList<ReplyListener>& CommandHandler_Listeners() { return replyListeners(); }
 
-const std::vector<BrokenListener>& ConnectionBrokenListener() { return brokenListeners(); }
+const engine::ObserverList<BrokenListener>& ConnectionBrokenListener() { return brokenListeners(); }
 
 }  // namespace CommandHandler

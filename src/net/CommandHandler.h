@@ -1,9 +1,10 @@
 #pragma once
 
+#include "engine/ObserverList.h"
+
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 // The command channel: the program's one list of reply listeners and one
 // list of connection-loss listeners. A listener is a shared function object;
@@ -15,10 +16,10 @@ using ReplyListener = std::shared_ptr<ReplyFunction>;
 using BrokenFunction = std::function<void()>;
 using BrokenListener = std::shared_ptr<BrokenFunction>;
 
-// Offers one reply to every reply listener registered when the call began,
-// in order, skipping those removed meanwhile; the host's loading indicator is
-// removed once before each listener called. A listener added during the
-// dispatch first hears the next reply.
+// Offers one reply to the reply listeners by the observer list's rule (those
+// registered when the call began, in order, skipping those removed
+// meanwhile; one added meanwhile first hears the next reply). The host's
+// loading indicator is removed once before each listener called.
 void funcReceiveCommandFromHost(int command, const std::string& body, int errorCode, int length);
 // The same walk over the connection-loss listeners, without the indicator.
 void funcConnectBroken();
@@ -33,7 +34,7 @@ bool funcCheckIsHaveSameListener(const BrokenListener& listener);
 // Hands the two dispatch entries to the host; once, at start-up.
 void funcRegistReceiveInterface2Host();
 
-const std::vector<ReplyListener>& CommandHandler_Listeners();
-const std::vector<BrokenListener>& ConnectionBrokenListener();
+const engine::ObserverList<ReplyListener>& CommandHandler_Listeners();
+const engine::ObserverList<BrokenListener>& ConnectionBrokenListener();
 
 }  // namespace CommandHandler

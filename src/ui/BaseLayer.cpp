@@ -3,7 +3,10 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "host/Host.h"
+#include "src/net/DecodeReply.h"
 #include "src/net/alternative/NetManager.h"
+#include "src/util/protobuf/ProtobufHelper.h"
 #include "src/util/SelfHandler.h"
 
 std::shared_ptr<BaseLayer> BaseLayer::create() { return construct<BaseLayer>(); }
@@ -17,8 +20,8 @@ BaseLayer::~BaseLayer()
 
 void BaseLayer::constructBase()
 {
-    auto self = std::static_pointer_cast<BaseLayer>(shared_from_this());
-    registerNodeEvent(*self_handler(self, &BaseLayer::onClassStateCallback));
+    const auto screen = self<BaseLayer>();
+    registerNodeEvent(*self_handler(screen, &BaseLayer::onClassStateCallback));
     auto& director = engine::Director::get();
     gWinSize = director.getWinSize();
     gVisibleSize = director.getVisibleSize();
@@ -30,11 +33,33 @@ void BaseLayer::constructBase()
     funcRegist2ConnectionBrokenHandler();
 }
 
+void BaseLayer::bringUp()
+{
+    replies_ = replies();
+    for (const auto& file : replies_.descriptorFiles()) ProtobufHelper::registerPBFileOnce(file);
+    if (!replies_.routes().empty()) {
+        auto& host = host::current();
+        for (const auto& route : replies_.routes()) host.registerCMDHandler(route.command);
+        funcRegist2CommandHandler();
+    }
+    if (isModal()) registerTouchEvent();
+    init();
+    sendFirstRequest();
+}
+
+void BaseLayer::closeAtNextFrame()
+{
+    scheduleOnce(bind([](BaseLayer& screen) {
+                     if (!screen.isCleanedUp()) screen.removeFromParent();
+                 }),
+                 0);
+}
+
 void BaseLayer::funcRegist2CommandHandler()
 {
     if (commandCallFunc) return;
-    auto self = std::static_pointer_cast<BaseLayer>(shared_from_this());
-    commandCallFunc = self_handler(self, &BaseLayer::receiveFromChannel);
+    const auto screen = self<BaseLayer>();
+    commandCallFunc = self_handler(screen, &BaseLayer::receiveFromChannel);
     CommandHandler::funcRegistCommandLitener(commandCallFunc);
 }
 
@@ -45,8 +70,8 @@ void BaseLayer::removeSelfFromCommandHandler()
 
 void BaseLayer::funcRegist2ConnectionBrokenHandler()
 {
-    auto self = std::static_pointer_cast<BaseLayer>(shared_from_this());
-    connectBrokenCallFunc = self_handler(self, &BaseLayer::connectionBroken);
+    const auto screen = self<BaseLayer>();
+    connectBrokenCallFunc = self_handler(screen, &BaseLayer::connectionBroken);
     CommandHandler::funcRegistConnectBrokenLitener(connectBrokenCallFunc);
 }
 
@@ -60,7 +85,20 @@ void BaseLayer::receiveFromChannel(int command, const std::string& body, int err
     funcReceiveServerCommand(command, body, errorCode);
 }
 
-bool BaseLayer::funcReceiveServerCommand(int, const std::string&, int) { return false; }
+bool BaseLayer::funcReceiveServerCommand(int command, const std::string& body, int)
+{
+    const auto* route = replies_.routeFor(command);
+    if (!route) return false;
+    if (!route->take) return true;
+    // The route is copied: its method may close the screen.
+    const auto take = route->take;
+    if (auto reply = decodeReply(command, route->message, body)) {
+        take(*this, *reply);
+    } else {
+        onUnreadableReply(command);
+    }
+    return true;
+}
 
 void BaseLayer::connectionBroken()
 {
@@ -79,12 +117,12 @@ std::shared_ptr<engine::Scene> BaseLayer::scene()
 
 void BaseLayer::registerTouchEvent(bool isSwallow)
 {
-    auto self = std::static_pointer_cast<BaseLayer>(shared_from_this());
+    const auto screen = self<BaseLayer>();
     auto listener = engine::TouchListener::create();
     listener->swallowTouches = isSwallow;
-    listener->onTouchBegan = handler(self, &BaseLayer::onTouchBegan);
-    listener->onTouchMoved = handler(self, &BaseLayer::onTouchMoved);
-    listener->onTouchEnded = handler(self, &BaseLayer::onTouchEnd);
+    listener->onTouchBegan = handler(screen, &BaseLayer::onTouchBegan);
+    listener->onTouchMoved = handler(screen, &BaseLayer::onTouchMoved);
+    listener->onTouchEnded = handler(screen, &BaseLayer::onTouchEnd);
     addTouchListener(std::move(listener));
 }
 
@@ -96,11 +134,10 @@ void BaseLayer::onTouchEnd(const engine::Touch&) {}
 
 void BaseLayer::onClassStateCallback(const std::string& event)
 {
-    if (event == "exit") {
-        onExit();
-    } else if (event == "cleanup") {
+    // The node runs onExit and onCleanup right after this, so a screen's
+    // cleanup hook finds the layer out of both lists already.
+    if (event == "cleanup") {
         removeSelfFromCommandHandler();
         removeSelfFromConnectBrokenHandler();
-        onCleanup();
     }
 }

@@ -4,6 +4,8 @@
 #include "engine/Layer.h"
 #include "engine/TouchListener.h"
 #include "src/net/CommandHandler.h"
+#include "src/ui/screen/ScreenAction.h"
+#include "src/ui/screen/ScreenReplies.h"
 
 #include <memory>
 #include <string>
@@ -18,13 +20,25 @@ class Scene;
 // is cleaned up (or destroyed without cleanup).
 class BaseLayer : public engine::Layer {
 public:
-    // Makes a T and runs the base construction steps on it; every derived
-    // class's own create starts here.
+    // Makes a T and runs the base construction steps on it. Screens come up
+    // through open; construct alone is for layers with no steps of their own.
     template <class T, class... Args>
     static std::shared_ptr<T> construct(Args&&... args)
     {
         auto layer = std::make_shared<T>(std::forward<Args>(args)...);
         layer->constructBase();
+        return layer;
+    }
+
+    // The one way a screen comes up, in this order: its descriptor files are
+    // registered, its reply commands subscribed and its reply handler
+    // listed (when it declares replies), it becomes modal (when it is), it
+    // builds its content (init), and it sends its first request.
+    template <class T, class... Args>
+    static std::shared_ptr<T> open(Args&&... args)
+    {
+        auto layer = construct<T>(std::forward<Args>(args)...);
+        layer->bringUp();
         return layer;
     }
     static std::shared_ptr<BaseLayer> create();
@@ -36,13 +50,56 @@ public:
     // Builds the content.
     virtual void init() {}
 
+    // What the screen hears from the server; nothing unless it says.
+    virtual ScreenReplies replies() { return {}; }
+    // A modal screen claims every touch while visible, swallowing it.
+    virtual bool isModal() const { return false; }
+    // Sent once the content is built.
+    virtual void sendFirstRequest() {}
+    // A reply to one of the screen's commands whose body did not decode: the
+    // request it answers is over, though nothing can be read from it.
+    virtual void onUnreadableReply(int /*command*/) {}
+
+    // This screen as its own class, for binding and handing out.
+    template <class Screen>
+    std::shared_ptr<Screen> self()
+    {
+        static_assert(std::is_base_of_v<BaseLayer, Screen>);
+        return std::static_pointer_cast<Screen>(shared_from_this());
+    }
+
+    // A callback for a widget, timer or request that runs `action` (a method
+    // of the screen, or a callable taking the screen first) while the screen
+    // lives, holding it for the length of the call so the action may close
+    // it.
+    template <class Action>
+    auto bind(Action action)
+    {
+        using Screen = typename ScreenOfAction<Action>::type;
+        return bindToScreen(self<Screen>(), std::move(action));
+    }
+
+    // Binds `action` to the widget's click; a missing widget (already logged
+    // by the layout lookup) is left alone.
+    template <class Widget, class Action>
+    void onClick(const std::shared_ptr<Widget>& widget, Action action)
+    {
+        if (widget) widget->addClickEventListener(bind(std::move(action)));
+    }
+
+    // Closes the screen at the next frame: for a screen whose layout is
+    // incomplete, which must not trap the player under a modal with no
+    // buttons, and cannot leave while it is still being made.
+    void closeAtNextFrame();
+
     void funcRegist2CommandHandler();
     void removeSelfFromCommandHandler();
     void funcRegist2ConnectionBrokenHandler();
     void removeSelfFromConnectBrokenHandler();
 
     // The reply hook: every reply the channel delivers, whatever its number.
-    // A screen acts only on its own numbers; the result is not used.
+    // It decodes the replies the screen declared and calls their methods;
+    // the result (whether the number was the screen's) is not used.
     virtual bool funcReceiveServerCommand(int command, const std::string& body, int errorCode);
 
     // Closes the layer: no message, no reconnect.
@@ -51,8 +108,8 @@ public:
     void retryConnectServer();
     bool test() const { return false; }
 
-    virtual void onExit() {}
-    virtual void onCleanup() {}
+    void onExit() override {}
+    void onCleanup() override {}
 
     // Puts the layer into a new scene.
     std::shared_ptr<engine::Scene> scene();
@@ -76,5 +133,8 @@ public:
 
 private:
     void constructBase();
+    void bringUp();
     void receiveFromChannel(int command, const std::string& body, int errorCode, int length);
+
+    ScreenReplies replies_;
 };

@@ -24,13 +24,10 @@ std::shared_ptr<engine::Sprite> cornerAnchoredSprite(const char* image, engine::
 
 std::shared_ptr<PromptLayer> PromptLayer::create(std::string text, std::optional<double> seconds)
 {
-    auto layer = construct<PromptLayer>();
-    layer->string = std::move(text);
-    layer->time = seconds;
-    layer->init();
-    layer->registerTouchEvent();
-    return layer;
+    return open<PromptLayer>(std::move(text), seconds);
 }
+
+PromptLayer::PromptLayer(std::string text, std::optional<double> seconds) : string(std::move(text)), time(seconds) {}
 
 void PromptLayer::init()
 {
@@ -63,10 +60,8 @@ void PromptLayer::init()
 
     setContentSize({tilesEnd + capSize.width, tileSize.height});
 
-    std::weak_ptr<PromptLayer> weak = std::static_pointer_cast<PromptLayer>(shared_from_this());
-    runAction(engine::Sequence::create({engine::DelayTime::create(seconds), engine::CallFunc::create([weak] {
-                                            if (auto self = weak.lock()) self->actionCallback();
-                                        })}));
+    runAction(engine::Sequence::create(
+        {engine::DelayTime::create(seconds), engine::CallFunc::create(bind(&PromptLayer::actionCallback))}));
 
     setIgnoreAnchorPointForPosition(false);
     setAnchorPoint({0.5, 0.5});

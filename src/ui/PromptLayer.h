@@ -19,6 +19,8 @@ public:
     static std::shared_ptr<PromptLayer> create(std::string text, std::optional<double> seconds = std::nullopt);
 
     std::string_view typeName() const override { return "PromptLayer"; }
+    PromptLayer(std::string text, std::optional<double> seconds);
+    bool isModal() const override { return true; }
     void init() override;
 
     // An empty function is ignored.

@@ -148,12 +148,12 @@ void RichText::setDimensions(engine::Size size)
     adjustPosition_();
 }
 
+// The laid-out size stays until a new text is laid out: markup that does
+// not parse leaves the label empty with the previous text's size.
 void RichText::clear()
 {
     _containLayer->removeAllChildren();
     _spriteArray.clear();
-    _maxWidth = 0;
-    _maxHeight = 0;
 }
 
 std::optional<std::vector<RichText::Run>> RichText::parseString_(std::string_view text) const

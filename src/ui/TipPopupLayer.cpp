@@ -1,8 +1,7 @@
 #include "src/ui/TipPopupLayer.h"
 
 #include "engine/LayerColor.h"
-#include "engine/Log.h"
-#include "engine/UiLoader.h"
+#include "src/ui/screen/ScreenLayout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -14,45 +13,30 @@ constexpr const char* kLayoutFile = "res/common/commonTipsLayer.csb";
 
 std::shared_ptr<TipPopupLayer> TipPopupLayer::create()
 {
-    auto layer = construct<TipPopupLayer>();
-    layer->registerTouchEvent();
-    layer->init();
-    return layer;
+    return open<TipPopupLayer>();
 }
 
 void TipPopupLayer::init()
 {
     addChild(engine::LayerColor::create({0, 0, 0, kDimAlpha}));
 
-    auto root = engine::UiLoader::createNode(kLayoutFile);
-    if (!root) {
+    ScreenLayout layout(typeName(), kLayoutFile);
+    if (!layout.loaded()) {
         // Modal with no button would trap the player: close as the close
         // button would, at the next frame.
-        engine::logLine("TipPopupLayer: no layout " + std::string(kLayoutFile) + "; closing the popup");
-        std::weak_ptr<TipPopupLayer> weak = std::static_pointer_cast<TipPopupLayer>(shared_from_this());
-        scheduleOnce([weak](double) { if (auto self = weak.lock()) self->close(); }, 0);
+        scheduleOnce(bind(&TipPopupLayer::close), 0);
         return;
     }
-    root->setPosition(gVisibleSize.width / 2, gVisibleSize.height / 2);
-    addChild(root);
+    layout.root()->setPosition(gVisibleSize.width / 2, gVisibleSize.height / 2);
+    addChild(layout.root());
 
-    text_tipsContent = root->findChildByName<engine::ui::Text>("tipsText");
-    btn_left = root->findChildByName<engine::ui::Button>("Button_2");
-    btn_right = root->findChildByName<engine::ui::Button>("Button_3");
-    auto closeButton = root->findChildByName<engine::ui::Button>("Button_1");
+    text_tipsContent = layout.optional<engine::ui::Text>("tipsText");
+    btn_left = layout.optional<engine::ui::Button>("Button_2");
+    btn_right = layout.optional<engine::ui::Button>("Button_3");
     if (btn_left) btn_left->setPositionX(0);
     if (btn_right) btn_right->setVisible(false);
-
-    std::weak_ptr<TipPopupLayer> weak = std::static_pointer_cast<TipPopupLayer>(shared_from_this());
-    for (const auto& button : {btn_left, btn_right, closeButton}) {
-        if (!button) {
-            engine::logLine("TipPopupLayer: a button is missing from " + std::string(kLayoutFile));
-            continue;
-        }
-        button->addTouchEventListener([weak](const std::shared_ptr<engine::Node>&, engine::ui::TouchEventType type) {
-            if (type != engine::ui::TouchEventType::ENDED) return;
-            if (auto self = weak.lock()) self->close();
-        });
+    for (const auto& button : {btn_left, btn_right, layout.optional<engine::ui::Button>("Button_1")}) {
+        onClick(button, &TipPopupLayer::close);
     }
 }
 

@@ -25,6 +25,7 @@ public:
     static std::shared_ptr<TipPopupLayer> create();
 
     std::string_view typeName() const override { return "TipPopupLayer"; }
+    bool isModal() const override { return true; }
     void init() override;
 
     // An empty function is ignored.

@@ -10,10 +10,11 @@ using GameInitFunction = std::function<void()>;
 
 // The last step of start-up: installs the error hook as the engine's handler
 // of uncaught errors, seeds the shared random generator and runs the game's
-// initialisation under the hook. It runs once; later requests do nothing.
+// initialisation under the hook. It runs once a process; later requests do
+// nothing.
 class Launcher {
 public:
-    // The program's launcher.
+    // The process's launcher.
     static Launcher& shared();
 
     // False (and nothing done) when this launcher already ran. An error in
@@ -22,6 +23,9 @@ public:
     bool load(const GameInitFunction& GameInit);
 
     bool hasRun() const { return hasRun_; }
+    // Forgets that it ran, as a new process would: for a host that plays
+    // several starts of the app in one process (the simulator, tests).
+    void startAnew() { hasRun_ = false; }
 
 private:
     bool hasRun_ = false;

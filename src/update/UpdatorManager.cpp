@@ -6,7 +6,6 @@
 #include "engine/Log.h"
 #include "engine/PackageInstaller.h"
 #include "engine/PercentEncoding.h"
-#include "engine/Url.h"
 #include "engine/UserDefault.h"
 #include "host/Host.h"
 #include "src/update/ResponseHeaders.h"
@@ -33,24 +32,6 @@ std::shared_ptr<UpdatorManager>& instance()
 bool isVersionText(const std::string& version)
 {
     return std::ranges::all_of(version, [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
-}
-
-std::optional<std::string> originOf(const std::string& address)
-{
-    const auto url = engine::Url::parse(address);
-    if (!url) return std::nullopt;
-    return url->origin();
-}
-
-// A package comes only from the update server's own origin or one that the
-// configuration names.
-bool isTrustedPackageUrl(const std::string& address)
-{
-    const auto origin = originOf(address);
-    if (!origin) return false;
-    if (origin == originOf(UpdateConfig.requestVersionUrl)) return true;
-    return std::ranges::any_of(UpdateConfig.packageOrigins,
-                               [&](const std::string& trusted) { return origin == originOf(trusted); });
 }
 
 }  // namespace
@@ -157,12 +138,6 @@ void UpdatorManager::startDownloadPackge()
         launcher();
         return;
     }
-    if (!isTrustedPackageUrl(packgeUrl)) {
-        engine::logLine("update: refusing a package from " + engine::Url::forLog(packgeUrl) +
-                        ": not the update server's origin nor a configured one");
-        onError(engine::PackageDownloadError::BadAddress);
-        return;
-    }
     state_ = State::Downloading;
     if (!assetsManager) initAssetsManager();
     assetsManager->setPackageUrl(packgeUrl);
@@ -172,7 +147,9 @@ void UpdatorManager::startDownloadPackge()
 void UpdatorManager::initAssetsManager()
 {
     auto self = shared_from_this();
-    assetsManager = std::make_unique<engine::PackageDownloader>(packgeUrl, savePath);
+    assetsManager =
+        std::make_unique<engine::PackageDownloader>(packgeUrl, UpdateConfig.requestVersionUrl, savePath);
+    assetsManager->setTrustedOrigins(UpdateConfig.packageOrigins);
     assetsManager->setErrorCallback(handler(self, &UpdatorManager::onError));
     assetsManager->setProgressCallback(handler(self, &UpdatorManager::onProgress));
     assetsManager->setSuccessCallback(handler(self, &UpdatorManager::onSuccess));
@@ -210,7 +187,8 @@ void UpdatorManager::launcher()
     host.add_res_search_path(savePath);
     host.add_script_search_path(savePath);
     state_ = State::Launched;
-    launcherModule_.load(gameInit_);
+    // Once a process: a new manager does not launch again.
+    Launcher::shared().load(gameInit_);
 }
 
 bool UpdatorManager::isSupporUpdate()

@@ -91,8 +91,5 @@ private:
     std::unique_ptr<engine::PackageDownloader> assetsManager;
 
     GameInitFunction gameInit_;
-    // Launches once for the manager's life, which is the process's; a new
-    // manager (a fresh start) launches anew.
-    Launcher launcherModule_;
     State state_ = State::Prepared;
 };

@@ -26,6 +26,20 @@ public:
             response.set_header("X-Custom", "value  with blanks");
             response.set_content("hello body", "text/plain");
         });
+        // Bodies one byte past the client's bound, with and without a declared size.
+        server_.Get("/huge", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(std::string(engine::HttpClient::kMaxBodyBytes + 1, 'x'), "text/plain");
+        });
+        server_.Get("/huge-chunked", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_chunked_content_provider("text/plain", [this](std::size_t offset, httplib::DataSink& sink) {
+                if (offset > engine::HttpClient::kMaxBodyBytes || stopping_) {
+                    sink.done();
+                    return true;
+                }
+                const std::string piece(64 * 1024, 'x');
+                return sink.write(piece.data(), piece.size());
+            });
+        });
         server_.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
             for (int i = 0; i < 300 && !stopping_; ++i) std::this_thread::sleep_for(10ms);
             response.set_content("late", "text/plain");
@@ -125,6 +139,18 @@ TEST_F(HttpClientTest, SlowAnswerTimesOut)
     EXPECT_FALSE(answer->completed);
     EXPECT_EQ(answer->body, "");
     EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
+}
+
+TEST_F(HttpClientTest, ABodyPastTheBoundEndsTheRequestNotCompleted)
+{
+    for (const char* path : {"/huge", "/huge-chunked"}) {
+        SCOPED_TRACE(path);
+        auto answer = fetch(url(path));
+        ASSERT_TRUE(answer);
+        EXPECT_FALSE(answer->completed);
+        EXPECT_EQ(answer->body, "");
+        EXPECT_NE(answer->error.find("larger than"), std::string::npos) << answer->error;
+    }
 }
 
 TEST_F(HttpClientTest, CancelledRequestNeverCallsBack)

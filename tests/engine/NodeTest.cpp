@@ -1,6 +1,7 @@
 #include "engine/Node.h"
 
 #include "engine/Action.h"
+#include "engine/Log.h"
 #include "engine/TouchListener.h"
 #include "tests/support/EngineTest.h"
 
@@ -45,6 +46,49 @@ TEST_F(NodeTest, RemovalSendsExitThenCleanupToEveryDescendant)
     EXPECT_TRUE(grandchild->isCleanedUp());
     EXPECT_EQ(parent->getParent(), nullptr);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+// Writes down its hooks and, through the named-event handler, the events.
+class HookedNode : public Node {
+public:
+    HookedNode(std::string name, std::vector<std::string>& heard) : heard_(heard) { setName(std::move(name)); }
+    void onEnter() override { heard_.push_back(getName() + ":onEnter"); }
+    void onExit() override { heard_.push_back(getName() + ":onExit"); }
+    void onCleanup() override { heard_.push_back(getName() + ":onCleanup"); }
+
+private:
+    std::vector<std::string>& heard_;
+};
+
+TEST_F(NodeTest, HooksRunRightAfterTheNamedEvents)
+{
+    std::vector<std::string> heard;
+    auto parent = std::make_shared<HookedNode>("parent", heard);
+    parent->registerNodeEvent([&heard](const std::string& event) { heard.push_back("parent:" + event); });
+    parent->addChild(std::make_shared<HookedNode>("child", heard));
+
+    scene->addChild(parent);
+    parent->removeFromParent();
+
+    EXPECT_EQ(heard, (std::vector<std::string>{"parent:enter", "parent:onEnter", "child:onEnter", "child:onExit",
+                                                "parent:exit", "parent:onExit", "parent:cleanup",
+                                                "parent:onCleanup", "child:onCleanup"}));
+}
+
+TEST_F(NodeTest, AddingANodeThatHasAParentLogsAndLeavesItWhereItIs)
+{
+    std::vector<std::string> lines;
+    engine::ScopedLogSink sink{[&lines](std::string_view line) { lines.emplace_back(line); }};
+    auto first = named("first");
+    auto second = named("second");
+    auto child = named("child");
+    first->addChild(child);
+
+    second->addChild(child);
+
+    EXPECT_EQ(child->getParent(), first);
+    EXPECT_EQ(second->getChildrenCount(), 0u);
+    EXPECT_EQ(lines, (std::vector<std::string>{"addChild: Node \"child\" already has a parent; not added"}));
 }
 
 TEST_F(NodeTest, RemovalWithoutCleanupKeepsTimersForLaterReuse)

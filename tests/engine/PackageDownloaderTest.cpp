@@ -34,9 +34,10 @@ protected:
         fs::remove_all(root);
     }
 
-    void make(const std::string& url)
+    // The version file on the package's own origin unless given.
+    void make(const std::string& url, const std::optional<std::string>& versionFileUrl = std::nullopt)
     {
-        downloader = std::make_unique<engine::PackageDownloader>(url, root + "pkg");
+        downloader = std::make_unique<engine::PackageDownloader>(url, versionFileUrl.value_or(url), root + "pkg");
         downloader->setConnectionTimeout(3);
         downloader->setProgressCallback([this](int percent) { percentages.push_back(percent); });
         downloader->setErrorCallback([this](PackageDownloadError error) { errors.push_back(error); });
@@ -98,6 +99,7 @@ TEST_P(DownloadFailureTest, EndsInOneErrorOfItsKind)
     EXPECT_EQ(errors[0], failure.error) << engine::toString(errors[0]);
     EXPECT_FALSE(fs::exists(root + "pkg")) << "nothing installed";
     EXPECT_FALSE(fs::exists(root + "pkg.download"));
+    for (const auto& line : logged) EXPECT_EQ(line.find("pw@"), std::string::npos) << "user information logged: " << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,6 +112,70 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NotHttp", "file:///etc/passwd", "", PackageDownloadError::BadAddress},
         FailureCase{"UserInformation", "http://user:pw@127.0.0.1:1/pkg/p.zip", "", PackageDownloadError::BadAddress},
         FailureCase{"NotAnArchive", "/pkg/p.zip", "plain text", PackageDownloadError::Uncompress}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(PackageDownloaderTest, APackageComesOnlyFromTheVersionFilesOriginOrATrustedOne)
+{
+    LocalUpdateServer other;
+    other.setPackage("/pkg/p.zip", PackageArchive().file("a.txt", "A").bytes());
+    make(other.url("/pkg/p.zip"), server.url("/update/Update?version="));
+    downloader->start();
+    ASSERT_TRUE(stepDirectorUntil([&] { return finished(); }));
+    EXPECT_EQ(errors, std::vector{PackageDownloadError::BadAddress});
+    EXPECT_EQ(other.packageRequests(), 0);
+
+    errors.clear();
+    downloader->setTrustedOrigins({other.origin()});
+    downloader->start();
+    ASSERT_TRUE(stepDirectorUntil([&] { return finished(); }));
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(engine::FileUtils::readFile(root + "pkg/a.txt"), "A");
+}
+
+// Servers that would hold the game's start: each is cut off by a bound
+// and ends in a network error, the installed folder untouched.
+struct BoundCase {
+    const char* name;
+    LocalUpdateServer::Trickle trickle;
+    engine::PackageLimits limits;
+};
+
+engine::PackageLimits limitsWith(double totalSeconds, long minimumBytesPerSecond, std::int64_t maxDownloadBytes)
+{
+    engine::PackageLimits limits;
+    limits.totalSeconds = totalSeconds;
+    limits.minimumBytesPerSecond = minimumBytesPerSecond;
+    limits.lowSpeedSeconds = 1;
+    limits.maxDownloadBytes = maxDownloadBytes;
+    return limits;
+}
+
+class DownloadBoundTest : public PackageDownloaderTest, public ::testing::WithParamInterface<BoundCase> {};
+
+TEST_P(DownloadBoundTest, EndsInANetworkErrorWithNothingInstalled)
+{
+    const auto& bound = GetParam();
+    server.setTricklingPackage("/pkg/slow.zip", bound.trickle);
+    make(server.url("/pkg/slow.zip"));
+    downloader->setLimits(bound.limits);
+    downloader->start();
+    ASSERT_TRUE(stepDirectorUntil([&] { return finished(); }, std::chrono::seconds(6)));
+    EXPECT_EQ(successes, 0);
+    EXPECT_EQ(errors, std::vector{PackageDownloadError::Network});
+    EXPECT_FALSE(fs::exists(root + "pkg"));
+    EXPECT_FALSE(fs::exists(root + "pkg.download"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Package, DownloadBoundTest,
+    ::testing::Values(
+        // A few bytes a second against a large declared size: too slow.
+        BoundCase{"Trickling", {1'000'000, true, 16, std::chrono::milliseconds(100)}, limitsWith(60, 1024, 1 << 30)},
+        // Just fast enough for the speed bound, never done: the total time.
+        BoundCase{"NeverDone", {1'000'000, true, 400, std::chrono::milliseconds(50)}, limitsWith(1.5, 1024, 1 << 30)},
+        BoundCase{"DeclaredTooLarge", {1'000'000, true, 4096, std::chrono::milliseconds(0)}, limitsWith(60, 1, 100'000)},
+        BoundCase{"UndeclaredTooLarge", {1'000'000, false, 4096, std::chrono::milliseconds(0)},
+                  limitsWith(60, 1, 100'000)}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PackageDownloaderTest, ADownloaderLetGoOfMidwayCallsNothingMore)

@@ -101,4 +101,30 @@ TEST_F(PackageInstallerTest, AFailureLeavesTheInstalledFolderAsItWas)
     EXPECT_FALSE(fs::exists(root + "y"));
 }
 
+TEST_F(PackageInstallerTest, APackagePastALimitIsRefusedBeforeAnythingIsWritten)
+{
+    write("res/a.txt", "old");
+    engine::PackageLimits limits;
+    limits.maxEntries = 3;
+    limits.maxUnpackedBytes = 10'000;
+    const engine::PackageInstaller installer(installed, limits);
+    const std::string zeros(20'000, '\0');  // a few dozen bytes packed
+    const std::pair<const char*, PackageArchive> refused[] = {
+        {"too many entries", PackageArchive().file("res/a.txt", "new").file("b", "").file("c", "").file("d", "")},
+        {"one entry unpacks too large", PackageArchive().file("res/a.txt", "new").file("bomb", zeros)},
+        {"all entries unpack too large",
+         PackageArchive().file("res/a.txt", std::string(4000, 'a')).file("b", std::string(4000, 'b')).file(
+             "c", std::string(4000, 'c'))},
+    };
+    for (const auto& [name, contents] : refused) {
+        EXPECT_EQ(installer.install(archive(contents)), Failure::Unpack) << name;
+        EXPECT_EQ(read("res/a.txt"), "old") << name;
+        EXPECT_FALSE(fs::exists(installed + "/bomb")) << name;
+    }
+    EXPECT_EQ(installer.install(archive(PackageArchive().file("res/a.txt", "new").file("b", std::string(9000, 'b')))),
+              std::nullopt)
+        << "just under the limits";
+    EXPECT_EQ(read("res/a.txt"), "new");
+}
+
 }  // namespace

@@ -164,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLayout{"children not a list", R"({"type": "Node", "children": {}})", "'children'"},
         BadLayout{"child not an object", R"({"type": "Node", "children": [3]})", "/#0/#0"},
         BadLayout{"type-specific value", R"({"type": "Button", "title": 5})", "'title'"},
-        BadLayout{"nested too deep", nestedNodes(10000), "nested deeper"}));
+        BadLayout{"nested too deep", nestedNodes(10000), "nested deeper"},
+        BadLayout{"JSON nested too deep", std::string(200'000, '[') + std::string(200'000, ']'), "nested deeper"}));
 
 TEST_F(UiLoaderTest, UnknownPropertyIsLoggedButTheNodeIsBuilt)
 {

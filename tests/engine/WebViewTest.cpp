@@ -6,6 +6,7 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/LocalPageServer.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,22 @@ TEST_F(WebViewTest, RemovedViewHearsNothingMore)
     advance(0.3);
     EXPECT_TRUE(finished.empty());
     EXPECT_TRUE(failed.empty());
+}
+
+TEST_F(WebViewTest, APageOfOneLongLinkFullOfEscapedAmpersandsLoadsAtOnce)
+{
+    // A few megabytes: undoing "&amp;" by moving the rest of the text at
+    // each one would hold the engine thread for minutes.
+    std::string query;
+    for (int i = 0; i < 200'000; ++i) query += "a=" + std::to_string(i % 10) + "&amp;";
+    server.setPage("/long.html", 200, "<a href=\"detail.html?" + query + "\">详情</a>");
+    view->loadURL(server.url("/long.html"));
+    ASSERT_TRUE(waitForEnds(1));
+    ASSERT_EQ(finished.size(), 1u);
+    ASSERT_EQ(view->getLinks().size(), 1u);
+    const std::string& url = view->getLinks()[0].url;
+    EXPECT_EQ(url.find("&amp;"), std::string::npos);
+    EXPECT_EQ(std::count(url.begin(), url.end(), '&'), 200'000);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "src/hostbind/HostBind.h"
 
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "tests/support/SystemTest.h"
 
@@ -76,6 +77,8 @@ TEST_F(HostBindTest, HostVersionIsReadOnceWhenBuilt)
 
 TEST_F(HostBindTest, WrappersWithPassingCheckReachTheHostAndReportTrue)
 {
+    std::vector<std::string> logged;
+    engine::ScopedLogSink sink{[&](std::string_view line) { logged.emplace_back(line); }};
     auto bind = bindWithHostVersion("1.0.0.0");
     auto dot = engine::Node::create();
     dot->setName("dot");
@@ -105,6 +108,7 @@ TEST_F(HostBindTest, WrappersWithPassingCheckReachTheHostAndReportTrue)
                                  "host_track_event \"BAG_SELL\" \"\"",
                                  "host_track_event \"RANK_TODAY_\" \"x\"",
                              }));
+    EXPECT_TRUE(logged.empty()) << "a passing check logs nothing: " << logged.front();
 }
 
 TEST_F(HostBindTest, WrappersWithFailingCheckStillReachTheHostExceptEventsAndPhotos)

@@ -128,6 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"quoted_number", "reply \"831\" F.M {}", "CMD must be a whole number"},
                       BadLine{"missing_json", "reply 831 F.M", "reply: missing JSON"},
                       BadLine{"broken_json", "reply 831 F.M {\"a\":", "JSON is not valid JSON"},
+                      BadLine{"json_nested_too_deep", "reply 831 F.M " + std::string(200'000, '['),
+                              "JSON is nested deeper than 256 levels"},
                       BadLine{"odd_hex", "reply-raw 831 abc", "HEX must be hex digits in pairs"},
                       BadLine{"not_hex", "reply-raw 831 zz", "HEX must be hex digits in pairs"},
                       BadLine{"web_answer_not_json", "web /x 200 not json", "JSON|@FILE is not valid JSON"},

@@ -52,4 +52,31 @@ INSTANTIATE_TEST_SUITE_P(PlayerCenter, SecretsNeverPrintedTest,
                          ::testing::Values(SecretCase{"usercenter-register.scn", {"Tide-2024", "Tide-2025"}},
                                            SecretCase{"usercenter-phone.scn", {"13812345678", "1381234567", "4321"}}));
 
+// A `type` or `field` line that does not parse is not echoed either, however
+// its words are separated.
+TEST(SecretsNeverPrintedTest, NorInABadTypeOrFieldLine)
+{
+    const std::string lines[] = {
+        "type\tpasswordBox\t\"Tide-2024",
+        "type passwordBox\t\"Tide-2024\"x",
+        "\ttype\tpasswordBox \"Tide-2024",
+        "field\t17\t\"Tide-2024",
+        "\xEF\xBB\xBFtype passwordBox \"Tide-2024",
+    };
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line);
+        std::istringstream script(line + "\n");
+        std::ostringstream out, errors;
+        TemporaryFolder snapshots;
+        {
+            Session session(LOBBY_RESOURCE_DIR, out);
+            ScenarioRunner runner(session, EntryTable::hostEntries(), {LOBBY_TEST_DATA_DIR, snapshots.path()});
+            EXPECT_EQ(ScriptLoop::runScript(runner, session.transcript(), script, "bad.scn", errors), 1);
+        }
+        const std::string printed = out.str() + errors.str();
+        EXPECT_EQ(printed.find("Tide-2024"), std::string::npos) << printed;
+        EXPECT_NE(printed.find("(line not shown)"), std::string::npos) << printed;
+    }
+}
+
 }  // namespace

@@ -36,6 +36,18 @@ protected:
         return body && host->deliverReply(command, *body);
     }
 
+    // The decoded bodies of what went out on the login-server link as `command`.
+    std::vector<nlohmann::json> sentBodies(int command, std::string_view message) const
+    {
+        std::vector<nlohmann::json> bodies;
+        for (const auto& out : host->loginCommands()) {
+            if (out.command != command) continue;
+            auto table = ProtobufHelper::funcGetProtobuf().decode(message, out.body);
+            bodies.push_back(table ? table->toJson() : nlohmann::json());
+        }
+        return bodies;
+    }
+
     // Taps the centre of a node as a finger would.
     static void tap(const std::shared_ptr<engine::Node>& node)
     {

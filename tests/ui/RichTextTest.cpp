@@ -175,7 +175,7 @@ TEST_F(RichTextTest, ElementsOfARowShareItsMiddleLine)
     EXPECT_EQ(label->getLabelSize(), (engine::Size{90, 40})) << "the image counts scaled";
 }
 
-TEST_F(RichTextTest, MarkupThatDoesNotParseLeavesTheLabelEmpty)
+TEST_F(RichTextTest, MarkupThatDoesNotParseLeavesTheLabelEmptyWithThePreviousTextsSize)
 {
     const std::string broken[] = {
         "[fontSize=30]a",
@@ -185,11 +185,13 @@ TEST_F(RichTextTest, MarkupThatDoesNotParseLeavesTheLabelEmpty)
     };
     for (const auto& text : broken) {
         auto label = make("[fontSize=60]ok[/fontSize]");
+        const engine::Size previous = label->getLabelSize();
+        ASSERT_GT(previous.width, 0) << text;
         logged.clear();
         label->setLabelString(text);
         EXPECT_TRUE(label->_spriteArray.empty()) << text;
         EXPECT_EQ(label->_containLayer->getChildrenCount(), 0u) << text;
-        EXPECT_EQ(label->getLabelSize(), (engine::Size{0, 0})) << text;
+        EXPECT_EQ(label->getLabelSize(), previous) << text;
         EXPECT_EQ(logged.size(), 1u) << text;
         label->setLabelString(text);
         EXPECT_EQ(logged.size(), 1u) << "the failed text is the current one: " << text;

@@ -5,6 +5,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -17,7 +18,8 @@
 // A real update server on 127.0.0.1 on a free port, serving from its own
 // thread: the version request at /update/Update answers with the status and
 // headers set for it, and packages are served by path, whole or cut off
-// after a number of bytes (the full length still announced).
+// after a number of bytes (the full length still announced), or trickled:
+// a piece at a time with a pause between, with or without a declared size.
 class LocalUpdateServer {
 public:
     using Headers = std::vector<std::pair<std::string, std::string>>;
@@ -34,6 +36,10 @@ public:
         server_.Get("/pkg/.*", [this](const httplib::Request& request, httplib::Response& response) {
             std::lock_guard lock(mutex_);
             ++packageRequests_;
+            if (const auto trickle = trickles_.find(request.path); trickle != trickles_.end()) {
+                serveTrickle(trickle->second, response);
+                return;
+            }
             const auto found = packages_.find(request.path);
             if (found == packages_.end()) {
                 response.status = 404;
@@ -58,6 +64,7 @@ public:
         server_.set_keep_alive_max_count(1);
         serving_.emplace(server_);
     }
+    ~LocalUpdateServer() { stopping_ = true; }
     LocalUpdateServer(const LocalUpdateServer&) = delete;
     LocalUpdateServer& operator=(const LocalUpdateServer&) = delete;
 
@@ -86,6 +93,18 @@ public:
         packages_[path] = {std::move(bytes), cutAfter};
     }
 
+    struct Trickle {
+        std::size_t total = 0;     // bytes sent in all
+        bool declared = true;      // the size announced, or sent in chunks without one
+        std::size_t piece = 16;    // bytes a piece
+        std::chrono::milliseconds pause{100};
+    };
+    void setTricklingPackage(const std::string& path, Trickle trickle)
+    {
+        std::lock_guard lock(mutex_);
+        trickles_[path] = trickle;
+    }
+
     std::vector<std::string> versionsAsked() const
     {
         std::lock_guard lock(mutex_);
@@ -103,6 +122,27 @@ public:
     }
 
 private:
+    void serveTrickle(const Trickle& trickle, httplib::Response& response)
+    {
+        auto send = [this, trickle](std::size_t offset, httplib::DataSink& sink) {
+            if (offset >= trickle.total || stopping_) {
+                if (!trickle.declared) sink.done();
+                return !trickle.declared;
+            }
+            std::this_thread::sleep_for(trickle.pause);
+            const std::string piece(std::min(trickle.piece, trickle.total - offset), 'x');
+            return sink.write(piece.data(), piece.size());
+        };
+        if (trickle.declared) {
+            response.set_content_provider(trickle.total, "application/zip",
+                                          [send](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                              return send(offset, sink);
+                                          });
+        } else {
+            response.set_chunked_content_provider("application/zip", send);
+        }
+    }
+
     struct Package {
         std::string bytes;
         std::size_t cutAfter = std::string::npos;
@@ -115,6 +155,8 @@ private:
     std::vector<std::string> versionsAsked_;
     std::vector<std::string> rawQueries_;
     std::map<std::string, Package> packages_;
+    std::map<std::string, Trickle> trickles_;
+    std::atomic<bool> stopping_{false};
     int packageRequests_ = 0;
     // Last, so it stops serving before anything the handlers read goes.
     std::optional<LoopbackServing> serving_;

@@ -5,6 +5,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
+#include "src/update/Launcher.h"
 #include "src/update/UpdateConfig.h"
 #include "src/update/UpdatorManager.h"
 #include "tests/support/SystemTest.h"
@@ -34,6 +35,7 @@ protected:
         host->setDownloadRoot(writable);
         UpdateConfig = UpdateConfigTable{};
         UpdatorManager::clearInstance();
+        Launcher::shared().startAnew();
     }
 
     void TearDown() override

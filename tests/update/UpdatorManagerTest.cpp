@@ -200,6 +200,14 @@ TEST_F(UpdatorManagerTest, APackageAddressReadTwoWaysIsNeitherFetchedNorInstalle
     EXPECT_EQ(gameInitRuns, 1);
 }
 
+TEST_F(UpdatorManagerTest, TheLauncherLaunchesOnceAProcessWhateverTheManager)
+{
+    ASSERT_TRUE(runStep());
+    UpdatorManager::clearInstance();
+    ASSERT_TRUE(runStep());
+    EXPECT_EQ(gameInitRuns, 1);
+}
+
 TEST_F(UpdatorManagerTest, AStoredVersionThatIsNotDigitsAndDotsIsNotSent)
 {
     LocalUpdateServer server;

@@ -1,5 +1,8 @@
 #include "src/util/protobuf/FieldTable.h"
 
+#include "engine/JsonDepth.h"
+#include "engine/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -154,18 +157,32 @@ TEST(FieldTableTest, AViewKeepsItsDocumentAlive)
     EXPECT_EQ(inner.asString(), "kept");
 }
 
-TEST(FieldTableTest, DeeplyNestedJsonDoesNotExhaustTheStack)
+// Nesting deep enough to exhaust the stack never reaches a recursion.
+TEST(FieldTableTest, JsonNestedDeeperThanTheLimitIsRefusedWithALogLineBeforeAnyRecursion)
 {
-    constexpr int kDepth = 200000;
-    std::string text(kDepth, '[');
-    text += "7";
-    text.append(kDepth, ']');
-    auto table = FieldTable::parseJson(text);
-    ASSERT_TRUE(table);
-    FieldTable innermost = *table;
-    for (int i = 0; i < kDepth; ++i) innermost = innermost[0];
+    std::vector<std::string> logged;
+    engine::ScopedLogSink sink{[&](std::string_view line) { logged.emplace_back(line); }};
+    const auto nested = [](int depth) { return std::string(depth, '[') + "7" + std::string(depth, ']'); };
+    const auto deepest = FieldTable::parseJson(nested(engine::kMaxJsonDepth));
+    ASSERT_TRUE(deepest);
+    FieldTable innermost = *deepest;
+    for (int i = 0; i < engine::kMaxJsonDepth; ++i) innermost = innermost[0];
     EXPECT_EQ(innermost.asInt(), 7);
-    EXPECT_TRUE(table->toJson().is_array());
+    EXPECT_TRUE(deepest->toJson().is_array());
+    EXPECT_TRUE(FieldTable::parseJson(R"(["[[[[", {"a\"{{{": "]]"}])")) << "brackets in texts are text";
+    EXPECT_TRUE(logged.empty());
+
+    EXPECT_FALSE(FieldTable::parseJson(nested(engine::kMaxJsonDepth + 1)));
+    EXPECT_FALSE(FieldTable::parseJson(nested(200'000)));
+    nlohmann::json deep = 1;
+    for (int i = 0; i < 200'000; ++i) {
+        auto outer = nlohmann::json::array();
+        outer.push_back(std::move(deep));
+        deep = std::move(outer);
+    }
+    EXPECT_TRUE(FieldTable::fromJson(deep).isNull());
+    ASSERT_EQ(logged.size(), 3u);
+    for (const auto& line : logged) EXPECT_NE(line.find("nested deeper than 256 levels"), std::string::npos) << line;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "src/net/alternative/EventProtocol.h"
 
-#include <algorithm>
 #include <cctype>
+#include <iterator>
 
 std::string EventProtocol::upperCased(std::string_view name)
 {
@@ -13,7 +13,7 @@ std::string EventProtocol::upperCased(std::string_view name)
 std::string EventProtocol::addEventListener(std::string_view eventName, EventListener listener)
 {
     std::string handle = "HANDLE_" + std::to_string(++listenerHandleIndex_);
-    listeners_[upperCased(eventName)].push_back({handle, std::move(listener)});
+    listeners_[upperCased(eventName)].add({handle, std::move(listener)});
     return handle;
 }
 
@@ -23,22 +23,21 @@ void EventProtocol::dispatchEvent(CommandEvent& event)
     const auto found = listeners_.find(event.name);
     if (found == listeners_.end()) return;
     event.target = this;
-    const auto snapshot = found->second;
-    for (const auto& entry : snapshot) {
-        if (!isRegistered(event.name, entry.handle) || !entry.listener || !*entry.listener) continue;
-        const auto result = (*entry.listener)(event.iCmdID, event.cData);
-        if (result == ListenerResult::Stop) return;
-        if (result == ListenerResult::Remove) removeEventListener(event.name, entry.handle);
-    }
+    auto& listeners = found->second;
+    listeners.forEachEntry([&](Listeners::Entry& listed) {
+        const auto& listener = listed.value.listener;
+        if (!listener || !*listener) return true;
+        const auto result = (*listener)(event.iCmdID, event.cData);
+        if (result == ListenerResult::Remove) listeners.removeEntry(listed);
+        return result != ListenerResult::Stop;
+    });
 }
 
 void EventProtocol::removeFirst(std::string_view eventName, const std::function<bool(const Entry&)>& matches)
 {
     const auto found = listeners_.find(upperCased(eventName));
     if (found == listeners_.end()) return;
-    auto& entries = found->second;
-    const auto entry = std::find_if(entries.begin(), entries.end(), matches);
-    if (entry != entries.end()) entries.erase(entry);
+    found->second.removeFirstIf(matches);
 }
 
 void EventProtocol::removeEventListener(std::string_view eventName, std::string_view handle)
@@ -53,15 +52,17 @@ void EventProtocol::removeEventListener(std::string_view eventName, const EventL
 
 void EventProtocol::removeAllEventListenersForEvent(std::string_view eventName)
 {
-    if (const auto found = listeners_.find(upperCased(eventName)); found != listeners_.end()) listeners_.erase(found);
+    if (const auto found = listeners_.find(upperCased(eventName)); found != listeners_.end()) drop(found);
 }
 
-void EventProtocol::removeAllEventListeners() { listeners_.clear(); }
-
-bool EventProtocol::isRegistered(const std::string& upperName, const std::string& handle) const
+void EventProtocol::removeAllEventListeners()
 {
-    const auto found = listeners_.find(upperName);
-    if (found == listeners_.end()) return false;
-    return std::any_of(found->second.begin(), found->second.end(),
-                       [&handle](const Entry& entry) { return entry.handle == handle; });
+    for (auto names = listeners_.begin(); names != listeners_.end();) names = drop(names);
+}
+
+EventProtocol::ByName::iterator EventProtocol::drop(ByName::iterator names)
+{
+    if (!names->second.isWalking()) return listeners_.erase(names);
+    names->second.clear();
+    return std::next(names);
 }

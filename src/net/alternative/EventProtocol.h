@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ObserverList.h"
 #include "src/util/SelfHandler.h"
 
 #include <functional>
@@ -31,8 +32,9 @@ using EventListener = std::shared_ptr<EventFunction>;
 // A registry of listeners by event name, upper-cased so that "name" and
 // "NAME" are one event. Each registration gets a handle "HANDLE_<n>", never
 // reused. A dispatch offers the event to the name's listeners in order of
-// registration, over the list as it stood when the dispatch began, skipping
-// listeners removed meanwhile; a listener added meanwhile hears the next one.
+// registration, by the observer list's rule: over the listeners registered
+// when it began, skipping those removed meanwhile; one added meanwhile hears
+// the next event.
 class EventProtocol {
 public:
     std::string addEventListener(std::string_view eventName, EventListener listener);
@@ -59,10 +61,14 @@ private:
         EventListener listener;
     };
 
-    static std::string upperCased(std::string_view name);
-    bool isRegistered(const std::string& upperName, const std::string& handle) const;
-    void removeFirst(std::string_view eventName, const std::function<bool(const Entry&)>& matches);
+    using Listeners = engine::ObserverList<Entry>;
+    using ByName = std::map<std::string, Listeners, std::less<>>;
 
-    std::map<std::string, std::vector<Entry>, std::less<>> listeners_;
+    static std::string upperCased(std::string_view name);
+    void removeFirst(std::string_view eventName, const std::function<bool(const Entry&)>& matches);
+    // Erases the name's list, or only empties it while a dispatch walks it.
+    ByName::iterator drop(ByName::iterator names);
+
+    ByName listeners_;
     int listenerHandleIndex_ = 0;
 };

@@ -1,11 +1,12 @@
 #include "src/ui/tipsDialog/tipsDialogLayer.h"
 
+#include "src/ui/screen/ScreenLayout.h"
+
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/UiLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "host/Host.h"
@@ -46,8 +47,7 @@ std::shared_ptr<Panel> panelOf(const std::shared_ptr<engine::Node>& parent, int 
 
 std::shared_ptr<tipsDialogLayer> tipsDialogLayer::create()
 {
-    auto layer = construct<tipsDialogLayer>();
-    layer->init();
+    auto layer = open<tipsDialogLayer>();
     setOpenLayerAnimation(layer);
     return layer;
 }
@@ -58,45 +58,20 @@ void tipsDialogLayer::init()
     frames.addSpriteFramesWithFile(kInvestmentSheet);
     frames.addSpriteFramesWithFile(kCommonSheet);
 
-    auto root = engine::UiLoader::createNode(kLayoutFile);
-    if (!root) {
-        // Not modal: an empty dialog blocks nothing.
-        engine::logLine("tipsDialogLayer: no layout " + std::string(kLayoutFile) + "; the dialog stays empty");
-        return;
-    }
-    root->setPosition(0, 0);
-    addChild(root);
+    // Not modal: a dialog left empty or without a button blocks nothing.
+    ScreenLayout layout(typeName(), kLayoutFile);
+    if (!layout.loaded()) return;
+    layout.root()->setPosition(0, 0);
+    addChild(layout.root());
 
-    panel_ = root->getChildByName("Image_bg");
-    if (!panel_) {
-        engine::logLine("tipsDialogLayer: " + std::string(kLayoutFile) + " has no Image_bg");
-        return;
-    }
-    text_tipsContent = panel_->findChildByName<engine::ui::Text>("Text_tipsContent");
-    btn_confirm = panel_->findChildByName<engine::ui::Button>("Button_confirm");
-    btn_cancel = panel_->findChildByName<engine::ui::Button>("Button_cancel");
-    auto closeButton = panel_->findChildByName<engine::ui::Button>("Button_close");
-
-    std::weak_ptr<tipsDialogLayer> weak = std::static_pointer_cast<tipsDialogLayer>(shared_from_this());
-    auto onTouchEnded = [weak](void (tipsDialogLayer::*action)()) {
-        return [weak, action](const std::shared_ptr<engine::Node>&, engine::ui::TouchEventType type) {
-            if (type != engine::ui::TouchEventType::ENDED) return;
-            // Held for the call: an action may remove the dialog.
-            if (auto self = weak.lock()) ((*self).*action)();
-        };
-    };
-    const std::pair<std::shared_ptr<engine::ui::Button>, void (tipsDialogLayer::*)()> buttons[] = {
-        {btn_confirm, &tipsDialogLayer::onConfirm},
-        {btn_cancel, &tipsDialogLayer::closeDialog},
-        {closeButton, &tipsDialogLayer::onClose},
-    };
-    for (const auto& [button, action] : buttons) {
-        if (button) {
-            button->addTouchEventListener(onTouchEnded(action));
-        } else {
-            engine::logLine("tipsDialogLayer: a button is missing from " + std::string(kLayoutFile));
-        }
-    }
+    panel_ = layout.required("Image_bg");
+    if (!panel_) return;
+    text_tipsContent = layout.optional<engine::ui::Text>("Text_tipsContent");
+    btn_confirm = layout.optional<engine::ui::Button>("Button_confirm");
+    btn_cancel = layout.optional<engine::ui::Button>("Button_cancel");
+    onClick(btn_confirm, &tipsDialogLayer::onConfirm);
+    onClick(btn_cancel, &tipsDialogLayer::closeDialog);
+    onClick(layout.optional<engine::ui::Button>("Button_close"), &tipsDialogLayer::onClose);
 }
 
 void tipsDialogLayer::setClickConfirmType(int type)

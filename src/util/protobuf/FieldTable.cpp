@@ -1,5 +1,6 @@
 #include "src/util/protobuf/FieldTable.h"
 
+#include "engine/JsonDepth.h"
 #include "src/util/protobuf/FieldDocument.h"
 
 #include <charconv>
@@ -337,9 +338,13 @@ FieldTable tableOfJson(nlohmann::json value)
 
 std::optional<FieldTable> FieldTable::parseJson(std::string_view text)
 {
-    auto value = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    auto value = engine::parseJsonWithinDepth(text, "a JSON text");
     if (value.is_discarded()) return std::nullopt;
     return tableOfJson(std::move(value));
 }
 
-FieldTable FieldTable::fromJson(const nlohmann::json& value) { return tableOfJson(value); }
+FieldTable FieldTable::fromJson(const nlohmann::json& value)
+{
+    if (!engine::isJsonDepthWithinLimit(value, "a field table")) return tableOfJson(nullptr);
+    return tableOfJson(value);
+}

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace ProtobufHelper {
@@ -21,6 +22,32 @@ std::optional<std::string> resolve(std::string_view path)
     return fullPath;
 }
 
+// Paths whose files are in the codec: each screen that opens names its files,
+// and reading them again would find nothing new.
+std::set<std::string, std::less<>>& registeredPaths()
+{
+    static engine::NoDestructor<std::set<std::string, std::less<>>> paths;
+    return *paths;
+}
+
+// Gives whether the whole file is now in the codec.
+bool registerDescriptorFile(std::string_view path)
+{
+    if (path.empty()) return false;
+    auto fullPath = resolve(path);
+    if (!fullPath) return false;
+    auto bytes = host::current().bsReadFile(*fullPath);
+    if (!bytes) {
+        engine::logLine("protobuf: cannot read " + std::string(path));
+        return false;
+    }
+    if (!funcGetProtobuf().registerDescriptorSet(*bytes)) {
+        engine::logLine("protobuf: descriptor file not fully registered: " + std::string(path));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 ProtobufCodec& funcGetProtobuf()
@@ -30,19 +57,12 @@ ProtobufCodec& funcGetProtobuf()
     return *codec;
 }
 
-void funcRegisterPBFile(std::string_view path)
+void funcRegisterPBFile(std::string_view path) { registerDescriptorFile(path); }
+
+void registerPBFileOnce(std::string_view path)
 {
-    if (path.empty()) return;
-    auto fullPath = resolve(path);
-    if (!fullPath) return;
-    auto bytes = host::current().bsReadFile(*fullPath);
-    if (!bytes) {
-        engine::logLine("protobuf: cannot read " + std::string(path));
-        return;
-    }
-    if (!funcGetProtobuf().registerDescriptorSet(*bytes)) {
-        engine::logLine("protobuf: descriptor file not fully registered: " + std::string(path));
-    }
+    if (registeredPaths().contains(path)) return;
+    if (registerDescriptorFile(path)) registeredPaths().emplace(path);
 }
 
 const ProtoSchemaParser& funcGetParser()

@@ -18,6 +18,8 @@ ProtobufCodec& funcGetProtobuf();
 // an empty path; a missing, unreadable or broken file is logged and changes
 // nothing. Registering a file again is harmless.
 void funcRegisterPBFile(std::string_view path);
+// The same, once per path: a path already registered is not read again.
+void registerPBFileOnce(std::string_view path);
 
 const ProtoSchemaParser& funcGetParser();
 

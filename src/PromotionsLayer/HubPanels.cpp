@@ -1,0 +1,27 @@
+#include "src/PromotionsLayer/HubPanels.h"
+
+#include "src/PromotionsLayer/ActivityCode.h"
+#include "src/PromotionsLayer/OneRechargeLayer.h"
+#include "src/PromotionsLayer/QuanminsmallLayer.h"
+#include "src/PromotionsLayer/XianliangQianggouLayer.h"
+
+#include <array>
+
+namespace {
+
+template <class Panel>
+std::shared_ptr<BaseLayer> makePanel()
+{
+    return Panel::create();
+}
+
+// In the order the hub creates them.
+const std::array kMakers{
+    HubPanelMaker{ActivityCode::RUSH_PURCHASE, "xianliangqiangLayer", &makePanel<XianliangQianggouLayer>, {}},
+    HubPanelMaker{ActivityCode::LUCKY_BAG, "smallgamelayer", &makePanel<QuanminsmallLayer>, {}},
+    HubPanelMaker{ActivityCode::ONE_YUAN, "oneRechargeLayer", &makePanel<OneRechargeLayer>, {}},
+};
+
+}  // namespace
+
+std::span<const HubPanelMaker> hubPanelMakers() { return kMakers; }

@@ -1,0 +1,57 @@
+#include "src/PromotionsLayer/OneRechargeLayer.h"
+
+#include "engine/TouchListener.h"
+#include "host/Host.h"
+#include "src/PromotionsLayer/ActivityBanner.h"
+#include "src/PromotionsLayer/web/WebActivityRequest.h"
+#include "src/config/PlayerField.h"
+#include "src/hostbind/PlayerFields.h"
+#include "src/ui/screen/Notice.h"
+
+namespace {
+
+constexpr int kOneYuanPurchaseKind = 8;
+
+}  // namespace
+
+std::shared_ptr<OneRechargeLayer> OneRechargeLayer::create() { return open<OneRechargeLayer>(); }
+
+void OneRechargeLayer::init()
+{
+    banner_ = ActivityBanner::make(kBannerFrame);
+    addChild(banner_);
+    auto listener = engine::TouchListener::forwardingTo(self<OneRechargeLayer>(), &OneRechargeLayer::onBannerTouchBegan,
+                                                        &OneRechargeLayer::ignoreTouch,
+                                                        &OneRechargeLayer::onBannerTouchEnded,
+                                                        &OneRechargeLayer::ignoreTouch);
+    listener->swallowTouches = true;
+    banner_->addTouchListener(std::move(listener));
+}
+
+bool OneRechargeLayer::onBannerTouchBegan(const engine::Touch& touch)
+{
+    return ActivityBanner::touches(*this, *banner_, touch);
+}
+
+void OneRechargeLayer::OneUrlReq()
+{
+    if (requestOut_) return;
+    requestOut_ = true;
+    WebActivity::Options options;
+    options.onRefused = bind([](OneRechargeLayer& panel) { panel.requestOut_ = false; });
+    WebActivity::send(*this, WebEndpoints::oneshop, {std::to_string(playerNumber(PlayerField::USER_ID))},
+                      bind(&OneRechargeLayer::onOfferReply), std::move(options));
+}
+
+void OneRechargeLayer::onOfferReply(const FieldTable& reply)
+{
+    requestOut_ = false;
+    if (reply["issuccess"].asString() != "success") {
+        showNotice(*this, "您已购买一元充值!");
+        return;
+    }
+    host::current().host_call_promotions_purchase("1元超值抢购", 1, playerNumber(PlayerField::USER_ID), "1,2,3,4",
+                                                  kOneYuanPurchaseKind, "");
+    // Closes the hub, and this panel with it.
+    if (auto hub = getParent()) hub->removeFromParent();
+}
