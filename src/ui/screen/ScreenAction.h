@@ -32,6 +32,19 @@ struct ScreenOfAction<R (C::*)(A...) const> {
     using type = C;
 };
 
+// Runs `action` on `screen` with the arguments when it takes them, or with
+// the screen alone. Both calls depend on the arguments, so that a compiler
+// checks only the one that is chosen.
+template <class Action, class Screen, class... Args>
+void runOnScreen(Action& action, Screen& screen, Args&&... args)
+{
+    if constexpr (std::is_invocable_v<Action&, Screen&, Args...>) {
+        std::invoke(action, screen, std::forward<Args>(args)...);
+    } else {
+        std::invoke(action, screen);
+    }
+}
+
 // A callback that runs `action` on `screen` while the screen lives, holding
 // it for the length of the call so the action may close it. Whatever the
 // caller passes (a sender, an event, the elapsed time) reaches the action when
@@ -42,10 +55,6 @@ auto bindToScreen(const std::shared_ptr<Screen>& screen, Action action)
     return [weak = std::weak_ptr<Screen>(screen), action = std::move(action)](auto&&... args) {
         const auto protector = weak.lock();
         if (!protector) return;
-        if constexpr (std::is_invocable_v<Action&, Screen&, decltype(args)...>) {
-            std::invoke(action, *protector, std::forward<decltype(args)>(args)...);
-        } else {
-            std::invoke(action, *protector);
-        }
+        runOnScreen(action, *protector, std::forward<decltype(args)>(args)...);
     };
 }
