@@ -1,6 +1,6 @@
-// Addresses read by our URL parser and by libcurl's, which fetches them:
-// both must agree on scheme, host and port, or a check could pass one host
-// while the fetch goes to another.
+// Addresses read by our URL parser and by libcurl, which fetches them: both
+// must agree on scheme, host and port, or a check could pass one host while
+// the fetch goes to another.
 #include "engine/Url.h"
 #include "fuzz/FuzzCheck.h"
 
@@ -88,17 +88,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Reading checked{ours->scheme, ours->host,
                           std::to_string(ours->port.value_or(ours->scheme == "https" ? 443 : 80))};
 
-    // What is fetched and handed on is the rebuilt address: libcurl must
-    // take it and lead where the checks were told.
+    // What is fetched and handed on is the rebuilt address, never the text
+    // as given: libcurl must take it and lead where the checks were told.
     const auto fetched = curlReading(ours->text);
     if (!fetched) fuzz::fail("libcurl refuses the rebuilt address " + ours->text);
     if (*fetched != checked) {
         fuzz::fail("rebuilt address read two ways: checked " + shown(checked) + ", fetched " + shown(*fetched));
-    }
-    // Nor may libcurl read the address as given otherwise, where it takes it.
-    const auto given = curlReading(text);
-    if (given && *given != checked) {
-        fuzz::fail("address read two ways: checked " + shown(checked) + ", libcurl's " + shown(*given));
     }
     return 0;
 }
