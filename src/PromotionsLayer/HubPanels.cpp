@@ -4,6 +4,8 @@
 #include "src/PromotionsLayer/OneRechargeLayer.h"
 #include "src/PromotionsLayer/QuanminsmallLayer.h"
 #include "src/PromotionsLayer/XianliangQianggouLayer.h"
+#include "src/PromotionsLayer/collectGameLayer.h"
+#include "src/PromotionsLayer/shareRewardLayer.h"
 
 #include <array>
 
@@ -20,6 +22,8 @@ const std::array kMakers{
     HubPanelMaker{ActivityCode::RUSH_PURCHASE, "xianliangqiangLayer", &makePanel<XianliangQianggouLayer>, {}},
     HubPanelMaker{ActivityCode::LUCKY_BAG, "smallgamelayer", &makePanel<QuanminsmallLayer>, {}},
     HubPanelMaker{ActivityCode::ONE_YUAN, "oneRechargeLayer", &makePanel<OneRechargeLayer>, {}},
+    HubPanelMaker{ActivityCode::LUCKY_COLLECTION, "collectGameLayer", &makePanel<collectGameLayer>, {}},
+    HubPanelMaker{ActivityCode::SHARE_REWARD, "shareRewardLayer", &makePanel<shareRewardLayer>, {}},
 };
 
 }  // namespace

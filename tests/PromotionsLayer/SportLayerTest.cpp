@@ -2,6 +2,7 @@
 #include "engine/TouchDispatcher.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TableView.h"
+#include "src/PromotionsLayer/HubPanels.h"
 #include "src/PromotionsLayer/SportLayer.h"
 #include "src/PromotionsLayer/SportTabButton.h"
 #include "src/config/RedDot.h"
@@ -38,10 +39,14 @@ protected:
         for (const auto& entry : hub.SportListData) codes.push_back(entry.code);
         return codes;
     }
-    static std::vector<bool> panelsShown(const SportLayer& hub)
+    // The codes of the panels shown; every panel of the makers' table is made.
+    static std::vector<int> panelsShown(const SportLayer& hub)
     {
-        std::vector<bool> shown;
-        for (const auto& panel : hub.panels) shown.push_back(panel.layer->isVisible());
+        EXPECT_EQ(hub.panels.size(), hubPanelMakers().size());
+        std::vector<int> shown;
+        for (const auto& panel : hub.panels) {
+            if (panel.layer->isVisible()) shown.push_back(panel.code);
+        }
         return shown;
     }
     static void tapTab(const SportLayer& hub, std::size_t row)
@@ -67,8 +72,7 @@ TEST_F(SportLayerTest, AListedSetGetsTabsInOrderAndTheFirstIsSelected)
     EXPECT_EQ(tabCodes(*hub), (std::vector<int>{120, 101, 102}));
     EXPECT_EQ(hub->currentclick, 120);
     EXPECT_EQ(hub->morentag, 1);
-    // Rush purchase, lucky bag, one-yuan: only the one-yuan offer shows.
-    EXPECT_EQ(panelsShown(*hub), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(panelsShown(*hub), (std::vector<int>{120}));
     EXPECT_TRUE(hub->m_btns.at(0)->isPressed());
     EXPECT_FALSE(hub->m_btns.at(1)->isPressed());
     // The rush purchase asks for its goods whether listed or not.
@@ -76,7 +80,7 @@ TEST_F(SportLayerTest, AListedSetGetsTabsInOrderAndTheFirstIsSelected)
 
     tapTab(*hub, 1);
     EXPECT_EQ(hub->currentclick, 101);
-    EXPECT_EQ(panelsShown(*hub), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(panelsShown(*hub), (std::vector<int>{101}));
     EXPECT_FALSE(hub->m_btns.at(0)->isPressed());
     EXPECT_TRUE(hub->m_btns.at(1)->isPressed());
     EXPECT_EQ(hub->curSelIndex, 1U);
@@ -87,7 +91,7 @@ TEST_F(SportLayerTest, EmptyListsCreateThePanelsHiddenAndBadRepliesCreateNothing
     for (const char* body : {"[]", "{}"}) {
         auto hub = openWith(body);
         EXPECT_TRUE(hub->SportListData.empty()) << body;
-        EXPECT_EQ(panelsShown(*hub), (std::vector<bool>{false, false, false})) << body;
+        EXPECT_TRUE(panelsShown(*hub).empty()) << body;
         hub->removeFromParent();
     }
     for (const char* body : {"not json", "12", "\"text\"", "null"}) {
@@ -106,10 +110,11 @@ TEST_F(SportLayerTest, ABlankFirstTabHidesEveryPanel)
     for (int code : {104, 105, 106}) {
         host->setVersion("1.0.0.0");
         rebuildHostBind();
-        nlohmann::json list = {{{"action", code}, {"isopen", 1}, {"activename", "10.01"}}, {{"action", 101}, {"isopen", 1}}};
+        nlohmann::json list = {{{"action", code}, {"isopen", 1}, {"activename", "10.01"}},
+                               {{"action", 101}, {"isopen", 1}}};
         auto hub = openWith(list.dump());
         EXPECT_EQ(hub->currentclick, code);
-        EXPECT_EQ(panelsShown(*hub), (std::vector<bool>{false, false, false})) << code;
+        EXPECT_TRUE(panelsShown(*hub).empty()) << code;
         hub->removeFromParent();
     }
 }
@@ -142,6 +147,18 @@ TEST_F(SportLayerTest, BadgesFollowTheirFlagsAndClearOnlyOnATap)
     tapTab(*hub, 2);
     EXPECT_FALSE(gift->isVisible());
     EXPECT_FALSE(host->redDotData(2));
+}
+
+TEST_F(SportLayerTest, TheLuckyCollectionTabGetsAPlainBadgeFromAHundredCollected)
+{
+    for (const std::int64_t collected : {99, 100}) {
+        host->setPlayerField(14, host::Value(collected));
+        auto hub = openOn({128});
+        const auto& tab = hub->m_btns.at(0);
+        EXPECT_EQ(tab->getChildrenCount(), collected >= 100 ? 3U : 2U) << collected;
+        EXPECT_EQ(tab->badge, nullptr) << "not handed to the host";
+        hub->removeFromParent();
+    }
 }
 
 TEST_F(SportLayerTest, ClosingUnregistersTheTabBadgesAndSwitchesTheLobbyBadge)
