@@ -178,7 +178,7 @@ std::string compareMessage(const pb::Message& reference, const FieldTable& table
             return fieldPath.text() + " has another size";
         }
         int index = 0;
-        for (const FieldTable element : value) {
+        for (const FieldTable& element : value) {
             const Path elementPath{&fieldPath, {}, index};
             if (auto difference = compareValue(reference, field, index, element, elementPath); !difference.empty()) {
                 return difference;

@@ -19,7 +19,7 @@ void readAll(const FieldTable& value)
     (void)value.optDouble();
     (void)value.optString();
     (void)value.optBool();
-    for (const FieldTable child : value) readAll(child);
+    for (const FieldTable& child : value) readAll(child);
     (void)value[value.size()];
     (void)value["absent"];
 }
