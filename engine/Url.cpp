@@ -76,7 +76,13 @@ std::optional<Url> Url::parse(std::string_view address)
     if (address.empty() || !std::ranges::all_of(address, isUrlChar)) return std::nullopt;
     CurlUrl handle(curl_url());
     if (!handle || !setAddress(handle.get(), address)) return std::nullopt;
-    return partsOf(handle.get());
+    const auto given = partsOf(handle.get());
+    // The parts are read again from the rebuilt address, which is what is
+    // fetched: libcurl keeps a host it unescaped as it stands ("%36" is 6)
+    // but reads the same host written out as a number (6 is 0.0.0.6).
+    CurlUrl rebuilt(curl_url());
+    if (!given || !rebuilt || !setAddress(rebuilt.get(), given->text)) return std::nullopt;
+    return partsOf(rebuilt.get());
 }
 
 std::string Url::origin() const

@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
+  clang libclang-rt-14-dev
   libprotobuf-dev libprotoc-dev protobuf-compiler
   nlohmann-json3-dev
   libcurl4-openssl-dev

@@ -24,6 +24,9 @@ TEST(UrlTest, ReadsTheAddressAsCurlDoesOrRefuses)
         {"http://evil.net?@example.com", "evil.net", "http://evil.net/?@example.com"},
         {"http://exa%6dple.com/", "example.com", "http://example.com/"},
         {"http://127.0.0.1:8080/a?x=%20&y=%E4%B8%AD", "127.0.0.1", "http://127.0.0.1:8080/a?x=%20&y=%E4%B8%AD"},
+        // A host that is a number once unescaped is read as the fetch reads it.
+        {"http://%36:839/", "0.0.0.6", "http://0.0.0.6:839/"},
+        {"http://%30x7f.1/", "127.0.0.1", "http://127.0.0.1/"},
         // User information, in any spelling, is refused: the check and the
         // fetch could read the host apart.
         {"HTTP://user:pw@example.com/", std::nullopt, ""},

@@ -250,7 +250,9 @@ TEST_F(EverydayRegisterTest, NextBoxIndicatorAndBarFollowTheTotal)
 
 TEST_F(EverydayRegisterTest, RewardTextListsTheNextBoxOrFromNineDaysTheDailyReward)
 {
-    const Json boxes = Json::array({box(3, -1, {award(2, 1)}), box(6, 0, {award(1, 500), award(10, 2)})});
+    // Json::array: a braced single json value is an array under gcc and a copy under clang.
+    const Json boxes =
+        Json::array({box(3, -1, Json::array({award(2, 1)})), box(6, 0, Json::array({award(1, 500), award(10, 2)}))});
     const Json daily = Json::array({award(1, 200)});
     const std::pair<int, const char*> cases[] = {{4, "金币x500,黑铁弹x2"}, {9, "金币x200"}, {1, "钻石x1"}, {7, ""}};
     open();
