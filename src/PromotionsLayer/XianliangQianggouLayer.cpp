@@ -1,7 +1,6 @@
 #include "src/PromotionsLayer/XianliangQianggouLayer.h"
 
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
@@ -10,9 +9,9 @@
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 #include "host/Host.h"
+#include "src/PromotionsLayer/UpdatedResources.h"
 #include "src/PromotionsLayer/web/WebActivityRequest.h"
 #include "src/config/PlayerField.h"
-#include "src/config/WritablePath.h"
 #include "src/hostbind/PlayerFields.h"
 #include "src/ui/screen/ScreenLayout.h"
 #include "src/ui/tipsDialog/tipsDialogLayer.h"
@@ -21,7 +20,6 @@ namespace {
 
 constexpr const char* kFont = "fonts/fangzheng.ttf";
 constexpr int kRushPurchaseResult = 302;
-constexpr int kDialogZ = 1000;
 constexpr engine::Vec2 kCountdownPosition{700, 540};
 constexpr engine::Vec2 kComingSoonPosition{700, 300};
 constexpr engine::Vec2 kListOrigin{390, 130};
@@ -44,10 +42,7 @@ std::shared_ptr<XianliangQianggouLayer> XianliangQianggouLayer::create() { retur
 void XianliangQianggouLayer::init()
 {
     auto& director = engine::Director::get();
-    // The hot update may bring newer pictures of the panel.
-    if (const std::string writable = WRITEABLEPATH(); !writable.empty()) {
-        director.fileUtils().addSearchPath(writable + std::string(kResourceFolder));
-    }
+    addUpdatedResourceFolder(kResourceFolder);
     director.spriteFrames().addSpriteFramesWithFile(kSheet);
     director.spriteFrames().addSpriteFramesWithFile(kVipSheet);
     m_btnSize = director.spriteFrames().frameSize(kRowFrame).value_or(engine::Size{});
@@ -260,9 +255,5 @@ void XianliangQianggouLayer::onPurchaseReply(const FieldTable& reply, int type, 
 
 void XianliangQianggouLayer::openResultDialog(const std::string& text)
 {
-    auto dialog = tipsDialogLayer::create();
-    addChild(dialog, kDialogZ);
-    dialog->setClickConfirmType(kRushPurchaseResult);
-    dialog->setOnlyConfirmButton();
-    dialog->setTipsContent(text);
+    tipsDialogLayer::openOn(*this, kRushPurchaseResult, text, true);
 }
