@@ -4,6 +4,7 @@
 #include "engine/ui/TableView.h"
 #include "src/PromotionsLayer/SportLayer.h"
 #include "src/PromotionsLayer/SportTabButton.h"
+#include "src/PromotionsLayer/investmentPlanLayer.h"
 #include "src/config/RedDot.h"
 #include "src/entries.h"
 #include "tests/PromotionsLayer/PromotionsTest.h"
@@ -38,10 +39,13 @@ protected:
         for (const auto& entry : hub.SportListData) codes.push_back(entry.code);
         return codes;
     }
-    static std::vector<bool> panelsShown(const SportLayer& hub)
+    // The codes of the panels shown.
+    static std::vector<int> panelsShown(const SportLayer& hub)
     {
-        std::vector<bool> shown;
-        for (const auto& panel : hub.panels) shown.push_back(panel.layer->isVisible());
+        std::vector<int> shown;
+        for (const auto& panel : hub.panels) {
+            if (panel.layer->isVisible()) shown.push_back(panel.code);
+        }
         return shown;
     }
     static void tapTab(const SportLayer& hub, std::size_t row)
@@ -68,7 +72,7 @@ TEST_F(SportLayerTest, AListedSetGetsTabsInOrderAndTheFirstIsSelected)
     EXPECT_EQ(hub->currentclick, 120);
     EXPECT_EQ(hub->morentag, 1);
     // Rush purchase, lucky bag, one-yuan: only the one-yuan offer shows.
-    EXPECT_EQ(panelsShown(*hub), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(panelsShown(*hub), (std::vector<int>{120}));
     EXPECT_TRUE(hub->m_btns.at(0)->isPressed());
     EXPECT_FALSE(hub->m_btns.at(1)->isPressed());
     // The rush purchase asks for its goods whether listed or not.
@@ -76,7 +80,7 @@ TEST_F(SportLayerTest, AListedSetGetsTabsInOrderAndTheFirstIsSelected)
 
     tapTab(*hub, 1);
     EXPECT_EQ(hub->currentclick, 101);
-    EXPECT_EQ(panelsShown(*hub), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(panelsShown(*hub), (std::vector<int>{101}));
     EXPECT_FALSE(hub->m_btns.at(0)->isPressed());
     EXPECT_TRUE(hub->m_btns.at(1)->isPressed());
     EXPECT_EQ(hub->curSelIndex, 1U);
@@ -87,7 +91,11 @@ TEST_F(SportLayerTest, EmptyListsCreateThePanelsHiddenAndBadRepliesCreateNothing
     for (const char* body : {"[]", "{}"}) {
         auto hub = openWith(body);
         EXPECT_TRUE(hub->SportListData.empty()) << body;
-        EXPECT_EQ(panelsShown(*hub), (std::vector<bool>{false, false, false})) << body;
+        EXPECT_EQ(panelsShown(*hub), (std::vector<int>{})) << body;
+        std::vector<int> made;
+        for (const auto& panel : hub->panels) made.push_back(panel.code);
+        EXPECT_EQ(made, (std::vector<int>{101, 102, 120, 125, 126, 127})) << body;
+        EXPECT_NE(std::dynamic_pointer_cast<investmentPlanLayer>(hub->getChildByTag(20000)), nullptr) << body;
         hub->removeFromParent();
     }
     for (const char* body : {"not json", "12", "\"text\"", "null"}) {
@@ -109,7 +117,7 @@ TEST_F(SportLayerTest, ABlankFirstTabHidesEveryPanel)
         nlohmann::json list = {{{"action", code}, {"isopen", 1}, {"activename", "10.01"}}, {{"action", 101}, {"isopen", 1}}};
         auto hub = openWith(list.dump());
         EXPECT_EQ(hub->currentclick, code);
-        EXPECT_EQ(panelsShown(*hub), (std::vector<bool>{false, false, false})) << code;
+        EXPECT_EQ(panelsShown(*hub), (std::vector<int>{})) << code;
         hub->removeFromParent();
     }
 }
