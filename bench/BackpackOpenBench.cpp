@@ -1,32 +1,27 @@
-// The backpack opened by the host and its item list of 1,000 items handled,
-// up to the grid built, against decoding the same list alone (into a field
-// table with every field of every item read, as the decode benchmark counts
-// decoding).
-#include "bench/TimeKeepingReporter.h"
+// The backpack opened by the host on 1,000, 10,000 and 100,000 items, up to
+// the grid built, and closed again, against the bare decode of the same
+// item list.
+#include "bench/BenchMain.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/NoDestructor.h"
 #include "engine/Scene.h"
 #include "host/RecordingHost.h"
 #include "src/backpack/BackpackLayer.h"
 #include "src/entries.h"
 #include "src/net/CommandHandler.h"
-#include "src/util/protobuf/FieldTable.h"
 #include "src/util/protobuf/ProtobufHelper.h"
-
-#include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-#include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
-constexpr int kItems = 1000;
+constexpr std::int64_t kMostItems = 100000;
 constexpr const char* kListReply = "LoginServerPackageReloadResp.LoginServerPackageReloadResp";
 
 // A real host answers from its own tables and keeps no record of the calls.
@@ -42,7 +37,10 @@ protected:
     void record(std::string) override {}
 };
 
-struct World {
+// Set up once for every benchmark and item count: the catalogue holds the
+// largest list's items, and each smaller list is the start of it.
+class World {
+public:
     World()
     {
         engine::Director::reset();
@@ -50,79 +48,113 @@ struct World {
         const std::string root = LOBBY_RESOURCE_DIR;
         files.setSearchPaths({root, root + "/res"});
         engine::Director::get().runWithScene(engine::Scene::create());
-        host = std::make_shared<QuietHost>();
-        host::setCurrent(host);
+        host_ = std::make_shared<QuietHost>();
+        host::setCurrent(host_);
         CommandHandler::funcRegistReceiveInterface2Host();
         ProtobufHelper::funcRegisterPBFile("src/backpack/backpackpb/LoginServerPackageReloadResp.pb");
-
-        auto items = nlohmann::json::array();
-        for (int i = 0; i < kItems; ++i) {
+        for (std::int64_t i = 0; i < kMostItems; ++i) {
             const std::int64_t id = 100001 + i;
-            items.push_back({{"id", id}, {"count", 1 + i % 250}, {"type", i % 3}, {"stackable", 99},
-                             {"sell", i % 2}, {"itemlevel", 1 + i % 5}, {"itemtype", i % 3}});
-            host->setItemAttribute(1, id, "道具" + std::to_string(i));
-            host->setItemAttribute(2, id, "Picture_Gift01");
-            host->setItemAttribute(17, id, "礼包内包含：1000金币,10钻石,冰冻技能x1,锁定技能x1");
+            host_->setItemAttribute(1, id, "道具" + std::to_string(i));
+            host_->setItemAttribute(2, id, "Picture_Gift01");
+            host_->setItemAttribute(17, id, "礼包内包含：1000金币,10钻石,冰冻技能x1,锁定技能x1");
         }
-        body = ProtobufHelper::funcGetProtobuf().encode(kListReply, {{"items", items}}).value_or("");
     }
 
-    ~World()
+    static World& get()
     {
-        engine::Director::reset();
-        host::setCurrent(nullptr);
+        static engine::NoDestructor<World> world;
+        return *world;
     }
 
-    std::shared_ptr<QuietHost> host;
-    std::string body;
+    const std::string& listReply(std::int64_t count)
+    {
+        auto [slot, added] = replies_.try_emplace(count);
+        if (!added) return slot->second;
+        auto items = nlohmann::json::array();
+        for (std::int64_t i = 0; i < count; ++i) {
+            items.push_back({{"id", 100001 + i}, {"count", 1 + i % 250}, {"type", i % 3}, {"stackable", 99},
+                             {"sell", i % 2}, {"itemlevel", 1 + i % 5}, {"itemtype", i % 3}});
+        }
+        slot->second = ProtobufHelper::funcGetProtobuf().encode(kListReply, {{"items", items}}).value_or("");
+        return slot->second;
+    }
+
+    // The host opens the backpack and answers its list request.
+    void open(const std::string& reply)
+    {
+        runBackpackLayer();
+        host_->deliverReply(831, reply);
+    }
+
+    std::shared_ptr<BackpackLayer> openScreen() const
+    {
+        return engine::Director::get().getRunningScene()->getChildByTag<BackpackLayer>(BackpackLayer::kRunTag);
+    }
+
+private:
+    std::shared_ptr<QuietHost> host_;
+    std::map<std::int64_t, std::string> replies_;
 };
 
 void BM_DecodeList(benchmark::State& state)
 {
-    World world;
+    const std::string& reply = World::get().listReply(state.range(0));
     for (auto _ : state) {
-        auto table = ProtobufHelper::funcGetProtobuf().decode(kListReply, world.body);
+        auto table = ProtobufHelper::funcGetProtobuf().decode(kListReply, reply);
         if (!table) state.SkipWithError("decode failed");
-        std::int64_t sum = 0;
-        for (const FieldTable& item : (*table)["items"]) {
-            sum += item["id"].asInt() + item["count"].asInt() + item["type"].asInt() + item["stackable"].asInt() +
-                   item["sell"].asInt() + item["itemlevel"].asInt() + item["itemtype"].asInt();
-        }
-        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(table);
     }
+    countUnits(state, state.range(0), "item");
 }
 
 void BM_OpenBackpack(benchmark::State& state)
 {
-    World world;
+    World& world = World::get();
+    const std::string& reply = world.listReply(state.range(0));
     engine::ScopedLogSink quiet([](std::string_view) {});
-    auto scene = engine::Director::get().getRunningScene();
     for (auto _ : state) {
-        runBackpackLayer();
-        world.host->deliverReply(831, world.body);
+        world.open(reply);
         state.PauseTiming();
-        auto screen = scene->getChildByTag<BackpackLayer>(BackpackLayer::kRunTag);
+        auto screen = world.openScreen();
         if (!screen || !screen->pageAt(1)) state.SkipWithError("the grid was not built");
-        scene->removeAllChildren();
+        if (screen) screen->removeFromParent();
         state.ResumeTiming();
     }
+    countUnits(state, state.range(0), "item");
 }
 
-// Repeated, the fastest run kept: other work on the machine only slows runs down.
-BENCHMARK(BM_DecodeList)->Repetitions(5);
-BENCHMARK(BM_OpenBackpack)->Repetitions(5);
+// Closed as its close button does: the screen leaves its parent, and with
+// its last owner gone it is destroyed.
+void BM_CloseBackpack(benchmark::State& state)
+{
+    World& world = World::get();
+    const std::string& reply = world.listReply(state.range(0));
+    engine::ScopedLogSink quiet([](std::string_view) {});
+    for (auto _ : state) {
+        state.PauseTiming();
+        world.open(reply);
+        auto screen = world.openScreen();
+        if (!screen || !screen->pageAt(1)) state.SkipWithError("the grid was not built");
+        state.ResumeTiming();
+        if (screen) screen->removeFromParent();
+        screen.reset();
+    }
+    countUnits(state, state.range(0), "item");
+}
+
+BENCHMARK(BM_DecodeList)->Apply(atItemCounts);
+BENCHMARK(BM_OpenBackpack)->Apply(atItemCounts);
+BENCHMARK(BM_CloseBackpack)->Apply(atItemCounts);
 
 }  // namespace
 
-int main(int argc, char** argv)
+std::vector<BenchRatio> benchRatios()
 {
-    benchmark::Initialize(&argc, argv);
-    TimeKeepingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    const double open = reporter.time("BM_OpenBackpack");
-    const double decode = reporter.time("BM_DecodeList");
-    std::printf("backpack opened on %d items: %.1f us; the list decoded alone: %.1f us; ratio %.2f (target <= 3)\n",
-                kItems, open / 1000, decode / 1000, open / decode);
-    return 0;
+    return {
+        {"open on 1,000 items / bare decode of the list", "BM_OpenBackpack/1000", "BM_DecodeList/1000", 4.0},
+        {"open on 100,000 items / 10,000", "BM_OpenBackpack/100000", "BM_OpenBackpack/10000", 12.0},
+        {"close on 100,000 items / 10,000", "BM_CloseBackpack/100000", "BM_CloseBackpack/10000", 12.0},
+        {"open on 10,000 items / 1,000", "BM_OpenBackpack/10000", "BM_OpenBackpack/1000", {}},
+        {"close on 10,000 items / 1,000", "BM_CloseBackpack/10000", "BM_CloseBackpack/1000", {}},
+    };
 }

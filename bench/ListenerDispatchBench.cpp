@@ -1,19 +1,14 @@
-// One reply offered to 64 registered listeners through the command channel,
-// against a plain loop over the same callables.
-#include "bench/TimeKeepingReporter.h"
+// One reply offered through the command channel to 64 and to 1,024
+// registered listeners, against a plain loop over the same callables.
+#include "bench/BenchMain.h"
 #include "host/RecordingHost.h"
 #include "src/net/CommandHandler.h"
 
-#include <benchmark/benchmark.h>
-
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-
-constexpr int kListeners = 64;
 
 // The channel asks the host to hide its loading indicator before each
 // listener; a real host flips a flag, so this one only counts.
@@ -24,9 +19,9 @@ public:
 };
 
 struct Listeners {
-    Listeners()
+    explicit Listeners(int count)
     {
-        for (int i = 0; i < kListeners; ++i) {
+        for (int i = 0; i < count; ++i) {
             const int own = 800 + i;
             all.push_back(std::make_shared<CommandHandler::ReplyFunction>(
                 [this, own](int command, const std::string& body, int, int) {
@@ -42,7 +37,7 @@ struct Listeners {
 
 void BM_PlainLoop(benchmark::State& state)
 {
-    Listeners listeners;
+    Listeners listeners(static_cast<int>(state.range(0)));
     CountingHost host;
     const std::string body(16, 'x');
     for (auto _ : state) {
@@ -52,12 +47,12 @@ void BM_PlainLoop(benchmark::State& state)
         }
         benchmark::DoNotOptimize(listeners.calls);
     }
-    state.SetItemsProcessed(state.iterations() * kListeners);
+    countUnits(state, state.range(0), "listener");
 }
 
 void BM_ChannelDispatch(benchmark::State& state)
 {
-    Listeners listeners;
+    Listeners listeners(static_cast<int>(state.range(0)));
     auto host = std::make_shared<CountingHost>();
     host::setCurrent(host);
     for (const auto& l : listeners.all) CommandHandler::funcRegistCommandLitener(l);
@@ -68,23 +63,20 @@ void BM_ChannelDispatch(benchmark::State& state)
     }
     for (const auto& l : listeners.all) CommandHandler::removeCommandListener(l);
     host::setCurrent(nullptr);
-    state.SetItemsProcessed(state.iterations() * kListeners);
+    countUnits(state, state.range(0), "listener");
 }
 
-BENCHMARK(BM_PlainLoop);
-BENCHMARK(BM_ChannelDispatch);
+BENCHMARK(BM_PlainLoop)->Arg(64)->Arg(1024);
+BENCHMARK(BM_ChannelDispatch)->Arg(64)->Arg(1024);
 
 }  // namespace
 
-int main(int argc, char** argv)
+std::vector<BenchRatio> benchRatios()
 {
-    benchmark::Initialize(&argc, argv);
-    TimeKeepingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    const double channel = reporter.time("BM_ChannelDispatch");
-    const double plain = reporter.time("BM_PlainLoop");
-    std::printf("channel: %.1f ns per listener (target <= 100); plain loop: %.1f ns per listener; ratio %.2f\n",
-                channel / kListeners, plain / kListeners, channel / plain);
-    return 0;
+    return {
+        {"channel per listener, 1,024 listeners against 64", "BM_ChannelDispatch/1024", "BM_ChannelDispatch/64", 1.5,
+         true},
+        {"channel against the plain loop, 64 listeners", "BM_ChannelDispatch/64", "BM_PlainLoop/64", {}, true},
+        {"channel against the plain loop, 1,024 listeners", "BM_ChannelDispatch/1024", "BM_PlainLoop/1024", {}, true},
+    };
 }

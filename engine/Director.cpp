@@ -3,6 +3,7 @@
 #include "engine/BitmapFontCache.h"
 #include "engine/FileUtils.h"
 #include "engine/HttpClient.h"
+#include "engine/LayoutCache.h"
 #include "engine/NoDestructor.h"
 #include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
@@ -39,6 +40,7 @@ void Director::reset()
 
 Director::Director(Key)
     : files_(std::make_unique<FileUtils>()),
+      layouts_(std::make_unique<LayoutCache>()),
       userDefault_(),
       http_(std::make_unique<HttpClient>()),
       spriteFrames_(std::make_unique<SpriteFrameCache>()),

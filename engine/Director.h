@@ -11,6 +11,7 @@ namespace engine {
 
 class Scene;
 class FileUtils;
+class LayoutCache;
 class UserDefault;
 class HttpClient;
 class SpriteFrameCache;
@@ -48,6 +49,7 @@ public:
     ActionManager& actionManager() { return actions_; }
     TouchDispatcher& touchDispatcher() { return touches_; }
     FileUtils& fileUtils() { return *files_; }
+    LayoutCache& layouts() { return *layouts_; }
     UserDefault& userDefault();
     HttpClient& http() { return *http_; }
     SpriteFrameCache& spriteFrames() { return *spriteFrames_; }
@@ -68,6 +70,7 @@ private:
     ActionManager actions_;
     TouchDispatcher touches_;
     std::unique_ptr<FileUtils> files_;
+    std::unique_ptr<LayoutCache> layouts_;
     std::unique_ptr<UserDefault> userDefault_;
     std::unique_ptr<HttpClient> http_;
     std::unique_ptr<SpriteFrameCache> spriteFrames_;

@@ -97,6 +97,7 @@ void FileUtils::addSearchPath(std::string folder, bool front)
 {
     folder = asFolder(std::move(folder));
     if (std::find(searchPaths_.begin(), searchPaths_.end(), folder) != searchPaths_.end()) return;
+    ++searchPathsVersion_;
     if (front) {
         searchPaths_.insert(searchPaths_.begin(), std::move(folder));
     } else {
@@ -107,6 +108,7 @@ void FileUtils::addSearchPath(std::string folder, bool front)
 void FileUtils::setSearchPaths(std::vector<std::string> folders)
 {
     searchPaths_.clear();
+    ++searchPathsVersion_;
     for (auto& folder : folders) addSearchPath(std::move(folder));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ public:
     void addSearchPath(std::string folder, bool front = false);
     void setSearchPaths(std::vector<std::string> folders);
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+    // Changes whenever the search paths do, so that what was found through
+    // them can be looked up again.
+    std::uint64_t searchPathsVersion() const { return searchPathsVersion_; }
 
     // The folder the program may write to, with a trailing '/'. Created
     // when set.
@@ -45,6 +49,7 @@ public:
 
 private:
     std::vector<std::string> searchPaths_;
+    std::uint64_t searchPathsVersion_ = 0;
     std::string writablePath_;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/JsonDepth.h"
+#include "engine/LayoutCache.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/SpriteFrameCache.h"
@@ -111,6 +112,31 @@ private:
     std::string source_;
 };
 
+// Null (logged) when the text is not JSON.
+std::shared_ptr<const nlohmann::json> parseLayout(std::string_view text, const std::string& name)
+{
+    if (!isJsonDepthWithinLimit(text, "layout " + name)) return nullptr;
+    auto nodeJson = std::make_shared<nlohmann::json>();
+    try {
+        *nodeJson = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        logLine("layout " + name + ": not JSON: " + e.what());
+        return nullptr;
+    }
+    return nodeJson;
+}
+
+std::shared_ptr<Node> buildLayout(const UiLoader::TypeTable& types, const nlohmann::json& nodeJson,
+                                  const std::string& name)
+{
+    try {
+        return TreeBuilder(types, name).build(nodeJson, "/" + nodeLabel(nodeJson, 0), 0);
+    } catch (const UiProps::Error& e) {
+        logLine("layout " + name + ": " + e.what());
+        return nullptr;
+    }
+}
+
 }  // namespace
 
 UiLoader::TypeTable& UiLoader::types()
@@ -124,31 +150,26 @@ std::string UiLoader::layoutFileFor(std::string_view path) { return SpriteFrameC
 std::shared_ptr<Node> UiLoader::createNode(std::string_view path)
 {
     const std::string file = layoutFileFor(path);
-    const auto text = Director::get().fileUtils().getStringFromFile(file);
-    if (!text) {
-        logLine("layout not found: " + std::string(path) + " (looked for " + file + ")");
-        return nullptr;
+    auto& director = Director::get();
+    auto tree = director.layouts().find(file, director.fileUtils());
+    if (!tree) {
+        const auto text = director.fileUtils().getStringFromFile(file);
+        if (!text) {
+            logLine("layout not found: " + std::string(path) + " (looked for " + file + ")");
+            return nullptr;
+        }
+        tree = parseLayout(*text, file);
+        if (!tree) return nullptr;
+        director.layouts().keep(file, tree, director.fileUtils());
     }
-    return createNodeFromString(*text, file);
+    return buildLayout(types(), *tree, file);
 }
 
 std::shared_ptr<Node> UiLoader::createNodeFromString(std::string_view text, std::string_view source)
 {
     const std::string name(source);
-    if (!isJsonDepthWithinLimit(text, "layout " + name)) return nullptr;
-    nlohmann::json nodeJson;
-    try {
-        nodeJson = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        logLine("layout " + name + ": not JSON: " + e.what());
-        return nullptr;
-    }
-    try {
-        return TreeBuilder(types(), name).build(nodeJson, "/" + nodeLabel(nodeJson, 0), 0);
-    } catch (const UiProps::Error& e) {
-        logLine("layout " + name + ": " + e.what());
-        return nullptr;
-    }
+    const auto tree = parseLayout(text, name);
+    return tree ? buildLayout(types(), *tree, name) : nullptr;
 }
 
 void UiLoader::registerType(std::string name, Factory factory) { types()[std::move(name)] = std::move(factory); }

@@ -32,6 +32,9 @@ class Node;
 // in the file is logged with the file's name and gives nullptr for the whole
 // file, so that a screen never runs half-built. A property no type knows is
 // logged and otherwise ignored.
+//
+// A file is read and parsed once (see LayoutCache); each createNode builds
+// new nodes from the parsed tree.
 class UiLoader {
 public:
     // Makes a node of one type from its properties; the loader then applies

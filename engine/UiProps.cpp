@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <iterator>
 #include <limits>
 
 namespace engine {
@@ -28,11 +29,30 @@ void UiProps::fail(std::string_view key, std::string_view expected)
     throw Error("property '" + std::string(key) + "': expected " + std::string(expected));
 }
 
+void UiProps::markRead(std::size_t place) const
+{
+    if (place < kMarksInWord) {
+        readMarks_ |= std::uint64_t{1} << place;
+        return;
+    }
+    if (readMarksBeyond_.empty()) readMarksBeyond_.resize(object_.size() - kMarksInWord);
+    readMarksBeyond_[place - kMarksInWord] = true;
+}
+
+bool UiProps::wasRead(std::size_t place) const
+{
+    if (place < kMarksInWord) return (readMarks_ >> place) & 1;
+    return place - kMarksInWord < readMarksBeyond_.size() && readMarksBeyond_[place - kMarksInWord];
+}
+
 const nlohmann::json* UiProps::raw(std::string_view key) const
 {
-    read_.emplace(key);
-    const auto it = object_.find(key);
-    return it == object_.end() ? nullptr : &*it;
+    if (!object_.is_object()) return nullptr;
+    const auto& members = object_.get_ref<const nlohmann::json::object_t&>();
+    const auto it = members.find(key);
+    if (it == members.end()) return nullptr;
+    markRead(static_cast<std::size_t>(std::distance(members.begin(), it)));
+    return &it->second;
 }
 
 std::optional<std::string> UiProps::string(std::string_view key) const
@@ -131,8 +151,10 @@ std::optional<std::vector<std::string>> UiProps::strings(std::string_view key) c
 std::vector<std::string> UiProps::unreadKeys() const
 {
     std::vector<std::string> unread;
-    for (const auto& [key, value] : object_.items()) {
-        if (!read_.contains(key)) unread.push_back(key);
+    if (!object_.is_object()) return unread;
+    std::size_t place = 0;
+    for (const auto& [key, value] : object_.get_ref<const nlohmann::json::object_t&>()) {
+        if (!wasRead(place++)) unread.push_back(key);
     }
     return unread;
 }

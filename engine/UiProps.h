@@ -4,9 +4,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -48,10 +48,18 @@ public:
     std::vector<std::string> unreadKeys() const;
 
 private:
+    // Members are marked by their place in the object, in a word of bits:
+    // a node is read property by property, and marking allocates nothing
+    // (but for a node of more than 64 properties).
+    static constexpr std::size_t kMarksInWord = 64;
+
     [[noreturn]] static void fail(std::string_view key, std::string_view expected);
+    void markRead(std::size_t place) const;
+    bool wasRead(std::size_t place) const;
 
     const nlohmann::json& object_;
-    mutable std::set<std::string, std::less<>> read_;
+    mutable std::uint64_t readMarks_ = 0;
+    mutable std::vector<bool> readMarksBeyond_;
 };
 
 }  // namespace engine

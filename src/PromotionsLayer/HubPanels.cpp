@@ -4,8 +4,10 @@
 #include "src/PromotionsLayer/OneRechargeLayer.h"
 #include "src/PromotionsLayer/QuanminsmallLayer.h"
 #include "src/PromotionsLayer/XianliangQianggouLayer.h"
+#include "src/PromotionsLayer/collectGameLayer.h"
 #include "src/PromotionsLayer/crazyTurntableLayer.h"
 #include "src/PromotionsLayer/investmentPlanLayer.h"
+#include "src/PromotionsLayer/shareRewardLayer.h"
 #include "src/PromotionsLayer/xunbaojijinLayer.h"
 
 #include <array>
@@ -27,6 +29,8 @@ const std::array kMakers{
     HubPanelMaker{ActivityCode::LUCKY_WHEEL, "crazyTurntableLayer", &makePanel<crazyTurntableLayer>, {}},
     HubPanelMaker{ActivityCode::INVESTMENT_PLAN, "investmentPlanLayer", &makePanel<investmentPlanLayer>,
                   investmentPlanLayer::kTag},
+    HubPanelMaker{ActivityCode::LUCKY_COLLECTION, "collectGameLayer", &makePanel<collectGameLayer>, {}},
+    HubPanelMaker{ActivityCode::SHARE_REWARD, "shareRewardLayer", &makePanel<shareRewardLayer>, {}},
 };
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 #include "host/Host.h"
-#include "src/PromotionsLayer/UpdatedResources.h"
 #include "src/PromotionsLayer/web/WebActivityRequest.h"
 #include "src/config/PlayerField.h"
+#include "src/config/WritablePath.h"
 #include "src/hostbind/PlayerFields.h"
 #include "src/ui/screen/ScreenLayout.h"
 #include "src/ui/tipsDialog/tipsDialogLayer.h"
@@ -42,7 +42,7 @@ std::shared_ptr<XianliangQianggouLayer> XianliangQianggouLayer::create() { retur
 void XianliangQianggouLayer::init()
 {
     auto& director = engine::Director::get();
-    addUpdatedResourceFolder(kResourceFolder);
+    addWritableSearchPath(kResourceFolder);
     director.spriteFrames().addSpriteFramesWithFile(kSheet);
     director.spriteFrames().addSpriteFramesWithFile(kVipSheet);
     m_btnSize = director.spriteFrames().frameSize(kRowFrame).value_or(engine::Size{});

@@ -5,9 +5,9 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
 #include "host/Host.h"
-#include "src/PromotionsLayer/UpdatedResources.h"
 #include "src/PromotionsLayer/web/WebActivityRequest.h"
 #include "src/config/PlayerField.h"
+#include "src/config/WritablePath.h"
 #include "src/hostbind/PlayerFields.h"
 #include "src/ui/screen/ScreenLayout.h"
 
@@ -21,7 +21,7 @@ std::shared_ptr<xunbaojijinLayer> xunbaojijinLayer::create() { return open<xunba
 
 void xunbaojijinLayer::init()
 {
-    addUpdatedResourceFolder(kResourceFolder);
+    addWritableSearchPath(kResourceFolder);
     engine::Director::get().spriteFrames().addSpriteFramesWithFile(kSheet);
     ScreenLayout layout(typeName(), kLayoutFile);
     captain_ = layout.required<engine::ui::Button>("Button_1");

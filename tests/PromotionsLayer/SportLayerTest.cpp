@@ -2,6 +2,7 @@
 #include "engine/TouchDispatcher.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TableView.h"
+#include "src/PromotionsLayer/HubPanels.h"
 #include "src/PromotionsLayer/SportLayer.h"
 #include "src/PromotionsLayer/SportTabButton.h"
 #include "src/PromotionsLayer/investmentPlanLayer.h"
@@ -39,9 +40,10 @@ protected:
         for (const auto& entry : hub.SportListData) codes.push_back(entry.code);
         return codes;
     }
-    // The codes of the panels shown.
+    // The codes of the panels shown; every panel of the makers' table is made.
     static std::vector<int> panelsShown(const SportLayer& hub)
     {
+        EXPECT_EQ(hub.panels.size(), hubPanelMakers().size());
         std::vector<int> shown;
         for (const auto& panel : hub.panels) {
             if (panel.layer->isVisible()) shown.push_back(panel.code);
@@ -71,7 +73,6 @@ TEST_F(SportLayerTest, AListedSetGetsTabsInOrderAndTheFirstIsSelected)
     EXPECT_EQ(tabCodes(*hub), (std::vector<int>{120, 101, 102}));
     EXPECT_EQ(hub->currentclick, 120);
     EXPECT_EQ(hub->morentag, 1);
-    // Rush purchase, lucky bag, one-yuan: only the one-yuan offer shows.
     EXPECT_EQ(panelsShown(*hub), (std::vector<int>{120}));
     EXPECT_TRUE(hub->m_btns.at(0)->isPressed());
     EXPECT_FALSE(hub->m_btns.at(1)->isPressed());
@@ -91,10 +92,10 @@ TEST_F(SportLayerTest, EmptyListsCreateThePanelsHiddenAndBadRepliesCreateNothing
     for (const char* body : {"[]", "{}"}) {
         auto hub = openWith(body);
         EXPECT_TRUE(hub->SportListData.empty()) << body;
-        EXPECT_EQ(panelsShown(*hub), (std::vector<int>{})) << body;
+        EXPECT_TRUE(panelsShown(*hub).empty()) << body;
         std::vector<int> made;
         for (const auto& panel : hub->panels) made.push_back(panel.code);
-        EXPECT_EQ(made, (std::vector<int>{101, 102, 120, 125, 126, 127})) << body;
+        EXPECT_EQ(made, (std::vector<int>{101, 102, 120, 125, 126, 127, 128, 129})) << body;
         EXPECT_NE(std::dynamic_pointer_cast<investmentPlanLayer>(hub->getChildByTag(20000)), nullptr) << body;
         hub->removeFromParent();
     }
@@ -117,7 +118,7 @@ TEST_F(SportLayerTest, ABlankFirstTabHidesEveryPanel)
         nlohmann::json list = {{{"action", code}, {"isopen", 1}, {"activename", "10.01"}}, {{"action", 101}, {"isopen", 1}}};
         auto hub = openWith(list.dump());
         EXPECT_EQ(hub->currentclick, code);
-        EXPECT_EQ(panelsShown(*hub), (std::vector<int>{})) << code;
+        EXPECT_TRUE(panelsShown(*hub).empty()) << code;
         hub->removeFromParent();
     }
 }

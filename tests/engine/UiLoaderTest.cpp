@@ -13,6 +13,10 @@
 #include "engine/ui/TextBMFont.h"
 #include "tests/support/EngineTest.h"
 
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -120,6 +124,94 @@ TEST_F(UiLoaderTest, AMissingFileIsLoggedWithItsName)
     EXPECT_FALSE(UiLoader::createNode("res/nothere/panel.json"));
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_NE(logged[0].find("res/nothere/panel.layout.json"), std::string::npos) << logged[0];
+}
+
+// A layout file written into folders of its own, which the test adds to
+// the search paths.
+class CachedLayoutTest : public UiLoaderTest {
+protected:
+    void SetUp() override
+    {
+        UiLoaderTest::SetUp();
+        root = std::filesystem::path(::testing::TempDir()) /
+               ("CachedLayoutTest-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(root);
+    }
+    void TearDown() override
+    {
+        std::filesystem::remove_all(root);
+        UiLoaderTest::TearDown();
+    }
+
+    // Writes the layout of `name` into `folder` and gives the folder.
+    std::string put(const std::string& folder, const std::string& name)
+    {
+        std::filesystem::create_directories(root / folder);
+        std::ofstream(root / folder / "panel.layout.json") << R"({"type": "Node", "name": ")" + name + R"("})";
+        return (root / folder).string();
+    }
+
+    std::string nameOfPanel() const
+    {
+        const auto node = UiLoader::createNode("panel.csb");
+        return node ? node->getName() : "(none)";
+    }
+
+    std::filesystem::path root;
+};
+
+TEST_F(CachedLayoutTest, AFileIsReadOnceAndEachCreateBuildsNewNodes)
+{
+    Director::get().fileUtils().addSearchPath(put("base", "first"));
+    const auto first = UiLoader::createNode("panel.csb");
+    ASSERT_TRUE(first) << allLogged();
+    first->setName("changed by its screen");
+
+    put("base", "rewritten");
+    const auto second = UiLoader::createNode("panel.csb");
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->getName(), "first");
+}
+
+TEST_F(CachedLayoutTest, ChangedSearchPathsFindTheFileAgain)
+{
+    auto& files = Director::get().fileUtils();
+    const std::string base = put("base", "base");
+    files.addSearchPath(base);
+    EXPECT_EQ(nameOfPanel(), "base");
+
+    // A hot update puts its folder in front.
+    files.addSearchPath(put("update", "updated"), true);
+    EXPECT_EQ(nameOfPanel(), "updated");
+
+    files.setSearchPaths({base});
+    EXPECT_EQ(nameOfPanel(), "base");
+    files.setSearchPaths({});
+    EXPECT_EQ(nameOfPanel(), "(none)");
+}
+
+TEST_F(CachedLayoutTest, AFileThatFailsIsReadAgainNextTime)
+{
+    auto& files = Director::get().fileUtils();
+    files.addSearchPath((root / "base").string());
+    EXPECT_EQ(nameOfPanel(), "(none)");
+    put("base", "written later");
+    EXPECT_EQ(nameOfPanel(), "written later");
+}
+
+TEST(UiPropsTest, KnowsWhichOfManyPropertiesWereRead)
+{
+    nlohmann::json object = nlohmann::json::object();
+    std::vector<std::string> unread;
+    for (int i = 0; i < 70; ++i) {
+        const std::string key = "k" + std::to_string(100 + i);
+        object[key] = i;
+        if (i != 0 && i != 63 && i != 64 && i != 69) unread.push_back(key);
+    }
+    const UiProps props(object);
+    for (const char* key : {"k100", "k163", "k164", "k169", "absent"}) props.raw(key);
+    EXPECT_EQ(props.unreadKeys(), unread);
 }
 
 struct BadLayout {

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 // A real HTTP server on 127.0.0.1 on a free port that answers each path
 // with the status and body set for it (404 for the others) and counts the
@@ -19,6 +20,7 @@ public:
         server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
             std::lock_guard lock(mutex_);
             ++hits_[request.path];
+            targets_[request.path].push_back(request.target);
             const auto found = pages_.find(request.path);
             if (found == pages_.end()) {
                 response.status = 404;
@@ -47,11 +49,20 @@ public:
         return found == hits_.end() ? 0 : found->second;
     }
 
+    // The targets (path and query) requested of `path`, in order.
+    std::vector<std::string> targets(const std::string& path) const
+    {
+        std::lock_guard lock(mutex_);
+        const auto found = targets_.find(path);
+        return found == targets_.end() ? std::vector<std::string>{} : found->second;
+    }
+
 private:
     httplib::Server server_;
     mutable std::mutex mutex_;
     std::map<std::string, std::pair<int, std::string>> pages_;
     std::map<std::string, int> hits_;
+    std::map<std::string, std::vector<std::string>> targets_;
     // Last, so it stops serving before anything the handler reads goes.
     std::optional<LoopbackServing> serving_;
 };

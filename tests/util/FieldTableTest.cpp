@@ -128,15 +128,62 @@ TEST(FieldTableTest, IteratesListElementsInOrderAndTableMembersWithTheirKeys)
     EXPECT_EQ(resp["list"][0].key(), "");
 }
 
+TEST(FieldTableTest, AnIteratorKeepsTheDocumentAndCopiesOfItsElementsStayPut)
+{
+    FieldTable::Iterator it;
+    FieldTable::Iterator end;
+    {
+        FieldTable list = parse(R"({"list": [{"id": 1}, {"id": 2}, {"id": 3}]})")["list"];
+        it = list.begin();
+        end = list.end();
+    }
+    const FieldTable first = *it;
+    ++it;
+    EXPECT_EQ(it->intAt("id"), 2);
+    EXPECT_EQ((*it++).intAt("id"), 2);
+    EXPECT_EQ(it->intAt("id"), 3);
+    EXPECT_EQ(first.intAt("id"), 1);
+    EXPECT_EQ(++it, end);
+}
+
+TEST(FieldTableTest, KeyedReadsGiveWhatReadsThroughAViewGive)
+{
+    FieldTable resp = parse(R"({"n": 12, "neg": -3, "big": 18446744073709551615, "real": 2.5, "text": "42",
+        "word": "rod", "yes": true, "list": [1], "table": {"a": 1}, "none": null, "": 5})");
+    for (const char* key : {"n", "neg", "big", "real", "text", "word", "yes", "list", "table", "none", "", "missing"}) {
+        const FieldTable view = resp[key];
+        EXPECT_EQ(resp.intAt(key, -9), view.asInt(-9)) << key;
+        EXPECT_EQ(resp.uintAt(key, 9), view.asUInt(9)) << key;
+        EXPECT_EQ(resp.doubleAt(key, -0.5), view.asDouble(-0.5)) << key;
+        EXPECT_EQ(resp.stringAt(key, "fallback"), view.asString("fallback")) << key;
+        EXPECT_EQ(resp.boolAt(key, true), view.asBool(true)) << key;
+    }
+    for (const FieldTable& notATable : {resp["list"], resp["n"], resp["missing"], FieldTable{}}) {
+        EXPECT_EQ(notATable.intAt("a", -1), -1);
+        EXPECT_EQ(notATable.stringAt("a", "fallback"), "fallback");
+    }
+}
+
 TEST(FieldTableTest, FindsMembersWhateverTheLengthOfTheirNames)
 {
     const std::string longName(70000, 'k');
     const std::string longerName = longName + "k";
-    FieldTable table = FieldTable::fromJson({{"", 1}, {longName, 2}, {longerName, 3}});
+    FieldTable table = FieldTable::fromJson({{"", 1}, {longName, 2}, {longerName, 3}, {"count", 4}, {"color", 5},
+                                             {std::string(254, 'k'), 6}, {std::string(255, 'k'), 7},
+                                             {std::string(256, 'k'), 8}});
     EXPECT_EQ(table[""].asInt(), 1);
     EXPECT_EQ(table[longName].asInt(), 2);
     EXPECT_EQ(table[longerName].asInt(), 3);
+    EXPECT_EQ(table.intAt(longerName), 3);
     EXPECT_FALSE(table[longName + "kk"].exists());
+    // Names of one length and first letter.
+    EXPECT_EQ(table["count"].asInt(), 4);
+    EXPECT_EQ(table["color"].asInt(), 5);
+    EXPECT_FALSE(table["coast"].exists());
+    EXPECT_EQ(table[std::string(254, 'k')].asInt(), 6);
+    EXPECT_EQ(table[std::string(255, 'k')].asInt(), 7);
+    EXPECT_EQ(table[std::string(256, 'k')].asInt(), 8);
+    EXPECT_FALSE(table[std::string(257, 'k')].exists());
 }
 
 TEST(FieldTableTest, ConvertsBackToTheJsonItCameFrom)

@@ -89,6 +89,20 @@ TEST_F(ProtobufCodecTest, IntegerFieldsAcceptDigitTextsAndEnumsTheirNames)
     EXPECT_EQ(table["real"].asDouble(), 0.25);
 }
 
+TEST_F(ProtobufCodecTest, ReadsVarintsOfEveryLengthAtTheEndOfTheBytesAndBeforeMore)
+{
+    const std::string more = "\x72\x0a" "0123456789";  // name, ten bytes of text
+    for (int bits = 0; bits <= 63; bits += 7) {
+        for (const std::uint64_t value : {std::uint64_t{1} << bits, (std::uint64_t{1} << bits) - 1, ~std::uint64_t{0}}) {
+            const std::string bytes = "\x10" + varint(value);  // i64
+            EXPECT_EQ(decode("CodecTest.Scalars", bytes)["i64"].asInt(), static_cast<std::int64_t>(value)) << value;
+            FieldTable followed = decode("CodecTest.Scalars", bytes + more);
+            EXPECT_EQ(followed["i64"].asInt(), static_cast<std::int64_t>(value)) << value;
+            EXPECT_EQ(followed["name"].asString(), "0123456789") << value;
+        }
+    }
+}
+
 TEST_F(ProtobufCodecTest, DeclaredFieldsMissingFromTheBytesReadAsTheirDefaults)
 {
     FieldTable scalars = decode("CodecTest.Scalars", "");

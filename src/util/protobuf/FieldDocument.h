@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One value of a document. A list's or table's children lie side by side
@@ -24,19 +25,23 @@ struct FieldNode {
     std::uint32_t size = 0;
     FieldKind kind = FieldKind::Null;
     bool isUnsigned = false;
-    // The key's length, so that a look-up passes over most members without
-    // reaching their names; kLongKey for longer names.
-    std::uint16_t keyLength = 0;
+    // The key's length (kLongKey for names that long or longer) and first
+    // character, so that a look-up passes over the other members without
+    // reaching their names.
+    std::uint8_t keyLength = 0;
+    char keyFirst = 0;
 
-    static constexpr std::uint16_t kLongKey = UINT16_MAX;
-    static std::uint16_t shortLength(std::size_t length)
+    static constexpr std::uint8_t kLongKey = UINT8_MAX;
+    static std::uint8_t shortLength(std::size_t length)
     {
-        return length < kLongKey ? static_cast<std::uint16_t>(length) : kLongKey;
+        return length < kLongKey ? static_cast<std::uint8_t>(length) : kLongKey;
     }
+    static char firstOf(std::string_view name) { return name.empty() ? '\0' : name.front(); }
     void setKey(const std::string& name)
     {
         key = &name;
         keyLength = shortLength(name.size());
+        keyFirst = firstOf(name);
     }
 
     void setUnsigned(std::uint64_t value)

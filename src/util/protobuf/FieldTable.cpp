@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -43,26 +44,26 @@ FieldKind FieldTable::kind() const { return node_ ? node_->kind : FieldKind::Nul
 
 namespace {
 
-// Names mostly differ in length, which the node holds itself; only a
-// member of the same length has its name compared, in place: names are
-// short, and a library call per member costs more than the comparison.
-bool sameKey(const FieldNode& member, std::string_view wanted)
+// Names mostly differ in length or first character, which the node holds
+// itself; only a member that agrees in both has its name reached, and that
+// is nearly always the one looked for.
+bool sameKey(const FieldNode& member, std::string_view wanted, std::uint8_t wantedLength, char wantedFirst)
 {
-    if (member.keyLength != FieldNode::shortLength(wanted.size())) return false;
+    if (member.keyLength != wantedLength || member.keyFirst != wantedFirst) return false;
     const std::string& name = *member.key;
-    if (name.size() != wanted.size()) return false;
-    for (std::size_t i = 0; i < wanted.size(); ++i) {
-        if (name[i] != wanted[i]) return false;
-    }
-    return true;
+    // Only long names need their own length compared.
+    if (wantedLength == FieldNode::kLongKey && name.size() != wanted.size()) return false;
+    return std::memcmp(name.data(), wanted.data(), wanted.size()) == 0;
 }
 
 std::uint32_t memberIndex(const FieldDocument* document, const FieldNode* table, std::string_view key)
 {
     if (!table || table->kind != FieldKind::Table) return kNoChild;
     const FieldNode* members = document->nodes.data();
+    const std::uint8_t keyLength = FieldNode::shortLength(key.size());
+    const char keyFirst = FieldNode::firstOf(key);
     for (std::uint32_t child = table->first, end = table->first + table->size; child < end; ++child) {
-        if (sameKey(members[child], key)) return child;
+        if (sameKey(members[child], key, keyLength, keyFirst)) return child;
     }
     return kNoChild;
 }
@@ -106,10 +107,14 @@ std::string_view FieldTable::key() const
     return node_ && node_->key ? std::string_view(*node_->key) : std::string_view();
 }
 
-bool FieldTable::readInt(std::int64_t& value) const
+namespace {
+
+// The readers, over a node that may be null (absent). readInt has no
+// std::optional, which costs a store-forwarding stall on the hottest read.
+bool readInt(const FieldNode* absentOrNode, std::int64_t& value)
 {
-    if (!node_) return false;
-    const FieldNode& node = *node_;
+    if (!absentOrNode) return false;
+    const FieldNode& node = *absentOrNode;
     switch (node.kind) {
     case FieldKind::Integer:
         value = node.integer;
@@ -128,22 +133,16 @@ bool FieldTable::readInt(std::int64_t& value) const
     }
 }
 
-std::optional<std::int64_t> FieldTable::optInt() const
+std::int64_t intOf(const FieldNode* node, std::int64_t fallback)
 {
     std::int64_t value;
-    return readInt(value) ? std::optional(value) : std::nullopt;
+    return readInt(node, value) ? value : fallback;
 }
 
-std::int64_t FieldTable::asInt(std::int64_t fallback) const
+std::optional<std::uint64_t> uintOf(const FieldNode* absentOrNode)
 {
-    std::int64_t value;
-    return readInt(value) ? value : fallback;
-}
-
-std::optional<std::uint64_t> FieldTable::optUInt() const
-{
-    if (!node_) return std::nullopt;
-    const FieldNode& node = *node_;
+    if (!absentOrNode) return std::nullopt;
+    const FieldNode& node = *absentOrNode;
     switch (node.kind) {
     case FieldKind::Integer:
         if (node.isUnsigned) return node.unsignedInteger;
@@ -159,10 +158,10 @@ std::optional<std::uint64_t> FieldTable::optUInt() const
     }
 }
 
-std::optional<double> FieldTable::optDouble() const
+std::optional<double> doubleOf(const FieldNode* absentOrNode)
 {
-    if (!node_) return std::nullopt;
-    const FieldNode& node = *node_;
+    if (!absentOrNode) return std::nullopt;
+    const FieldNode& node = *absentOrNode;
     switch (node.kind) {
     case FieldKind::Integer:
         return node.isUnsigned ? static_cast<double>(node.unsignedInteger) : static_cast<double>(node.integer);
@@ -175,10 +174,10 @@ std::optional<double> FieldTable::optDouble() const
     }
 }
 
-std::optional<std::string> FieldTable::optString() const
+std::optional<std::string> stringOf(const FieldNode* absentOrNode)
 {
-    if (!node_) return std::nullopt;
-    const FieldNode& node = *node_;
+    if (!absentOrNode) return std::nullopt;
+    const FieldNode& node = *absentOrNode;
     switch (node.kind) {
     case FieldKind::String:
         return std::string(textOf(node));
@@ -195,30 +194,83 @@ std::optional<std::string> FieldTable::optString() const
     }
 }
 
-std::optional<bool> FieldTable::optBool() const
+std::string stringOr(const FieldNode* node, std::string_view fallback)
 {
-    if (!isBool()) return std::nullopt;
-    return node_->boolean;
-}
-
-std::string FieldTable::asString(std::string_view fallback) const
-{
-    auto text = optString();
+    auto text = stringOf(node);
     return text ? std::move(*text) : std::string(fallback);
 }
 
+std::optional<bool> boolOf(const FieldNode* node)
+{
+    if (!node || node->kind != FieldKind::Bool) return std::nullopt;
+    return node->boolean;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> FieldTable::optInt() const
+{
+    std::int64_t value;
+    return readInt(node_, value) ? std::optional(value) : std::nullopt;
+}
+
+std::int64_t FieldTable::asInt(std::int64_t fallback) const { return intOf(node_, fallback); }
+std::optional<std::uint64_t> FieldTable::optUInt() const { return uintOf(node_); }
+std::optional<double> FieldTable::optDouble() const { return doubleOf(node_); }
+std::optional<std::string> FieldTable::optString() const { return stringOf(node_); }
+std::optional<bool> FieldTable::optBool() const { return boolOf(node_); }
+std::string FieldTable::asString(std::string_view fallback) const { return stringOr(node_, fallback); }
+
+const FieldNode* FieldTable::member(std::string_view key) const
+{
+    const std::uint32_t child = memberIndex(document_.get(), node_, key);
+    return child == kNoChild ? nullptr : &document_->nodes[child];
+}
+
+std::int64_t FieldTable::intAt(std::string_view key, std::int64_t fallback) const
+{
+    return intOf(member(key), fallback);
+}
+
+std::uint64_t FieldTable::uintAt(std::string_view key, std::uint64_t fallback) const
+{
+    return uintOf(member(key)).value_or(fallback);
+}
+
+double FieldTable::doubleAt(std::string_view key, double fallback) const
+{
+    return doubleOf(member(key)).value_or(fallback);
+}
+
+std::string FieldTable::stringAt(std::string_view key, std::string_view fallback) const
+{
+    return stringOr(member(key), fallback);
+}
+
+bool FieldTable::boolAt(std::string_view key, bool fallback) const { return boolOf(member(key)).value_or(fallback); }
+
 FieldTable::Iterator FieldTable::begin() const
 {
-    return isList() || isTable() ? Iterator(document_, node_->first) : Iterator();
+    if (!isList() && !isTable()) return Iterator();
+    FieldTable first = *this;
+    first.node_ = document_->nodes.data() + node_->first;
+    return Iterator(std::move(first));
 }
 
 FieldTable::Iterator FieldTable::end() const
 {
     if (!isList() && !isTable()) return Iterator();
-    return Iterator(document_, node_->first + node_->size);
+    // Only compared with, never read: it needs no reference to the document.
+    FieldTable pastLast;
+    pastLast.node_ = document_->nodes.data() + node_->first + node_->size;
+    return Iterator(std::move(pastLast));
 }
 
-FieldTable FieldTable::Iterator::operator*() const { return FieldTable(document_, child_); }
+FieldTable::Iterator& FieldTable::Iterator::operator++()
+{
+    ++current_.node_;
+    return *this;
+}
 
 nlohmann::json FieldTable::toJson() const
 {

@@ -67,6 +67,15 @@ public:
     std::string asString(std::string_view fallback = "") const;
     bool asBool(bool fallback = false) const { return optBool().value_or(fallback); }
 
+    // The member named `key`, read as (*this)[key].asInt(fallback) and its
+    // kin would read it, but without making a view of it (no reference to
+    // the document is taken): what record builders use, field after field.
+    std::int64_t intAt(std::string_view key, std::int64_t fallback = 0) const;
+    std::uint64_t uintAt(std::string_view key, std::uint64_t fallback = 0) const;
+    double doubleAt(std::string_view key, double fallback = 0) const;
+    std::string stringAt(std::string_view key, std::string_view fallback = "") const;
+    bool boolAt(std::string_view key, bool fallback = false) const;
+
     // Lists iterate their elements, tables their members (see key()).
     Iterator begin() const;
     Iterator end() const;
@@ -80,9 +89,8 @@ public:
     static FieldTable fromJson(const nlohmann::json& value);
 
 private:
-    // optInt without the std::optional, which costs a store-forwarding
-    // stall on the hottest read.
-    bool readInt(std::int64_t& value) const;
+    // The member named `key`; null when absent.
+    const FieldNode* member(std::string_view key) const;
 
     std::shared_ptr<const FieldDocument> document_;
     // Into document_'s nodes, which never move; null when absent.
@@ -94,31 +102,29 @@ public:
     using iterator_category = std::input_iterator_tag;
     using value_type = FieldTable;
     using difference_type = std::ptrdiff_t;
-    using pointer = void;
-    using reference = FieldTable;
+    using pointer = const FieldTable*;
+    using reference = const FieldTable&;
 
     Iterator() = default;
-    Iterator(std::shared_ptr<const FieldDocument> document, std::uint32_t child)
-        : document_(std::move(document)), child_(child)
-    {
-    }
 
-    FieldTable operator*() const;
-    Iterator& operator++()
-    {
-        ++child_;
-        return *this;
-    }
+    // Valid until the iterator moves on.
+    const FieldTable& operator*() const { return current_; }
+    const FieldTable* operator->() const { return &current_; }
+    Iterator& operator++();
     Iterator operator++(int)
     {
         Iterator before = *this;
-        ++child_;
+        ++*this;
         return before;
     }
-    bool operator==(const Iterator& other) const { return child_ == other.child_; }
+    bool operator==(const Iterator& other) const { return current_.node_ == other.current_.node_; }
 
 private:
-    // Its own reference, so an iterator outlives the view it came from.
-    std::shared_ptr<const FieldDocument> document_;
-    std::uint32_t child_ = 0;
+    friend class FieldTable;
+    explicit Iterator(FieldTable current) : current_(std::move(current)) {}
+
+    // The element it stands on, moved along in place: stepping and reading
+    // take no new reference to the document. It holds its own, so an
+    // iterator outlives the view it came from.
+    FieldTable current_;
 };

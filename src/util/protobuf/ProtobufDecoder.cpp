@@ -33,6 +33,8 @@ struct FieldPlan {
     WireType wireType = kVarint;
     bool repeated = false;
     bool packable = false;
+    // A singular non-message field: read straight into its member.
+    bool direct = false;
     FieldKind elementKind = FieldKind::Null;
     const MessagePlan* message = nullptr;
 };
@@ -146,8 +148,33 @@ FieldNode defaultOf(const pb::FieldDescriptor& field, FieldKind kind)
     return node;
 }
 
+// Ten bytes or more from the end: no bounds check a byte.
+inline bool readVarintUnchecked(const char*& p, std::uint64_t& value)
+{
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(p);
+    std::uint64_t result = 0;
+    for (int i = 0; i < 10; ++i) {
+        const std::uint64_t byte = bytes[i];
+        result |= (byte & 0x7f) << (7 * i);
+        if (byte < 0x80) {
+            // The tenth byte may carry only the top bit.
+            if (i == 9 && byte > 1) return false;
+            value = result;
+            p += i + 1;
+            return true;
+        }
+    }
+    return false;
+}
+
 inline bool readVarint(const char*& p, const char* end, std::uint64_t& value)
 {
+    // Most tags and small numbers take one byte.
+    if (p != end && static_cast<std::uint8_t>(*p) < 0x80) {
+        value = static_cast<std::uint8_t>(*p++);
+        return true;
+    }
+    if (end - p >= 10) return readVarintUnchecked(p, value);
     std::uint64_t result = 0;
     for (int shift = 0; shift < 64; shift += 7) {
         if (p == end) return false;
@@ -317,6 +344,7 @@ const MessagePlan& ProtobufDecoder::State::planFor(const pb::Descriptor& type)
         field.repeated = descriptor.is_repeated();
         field.packable = descriptor.is_packable();
         field.elementKind = kindOf(field.encoding);
+        field.direct = !field.repeated && field.elementKind != FieldKind::Table;
         plan.fields.push_back(field);
         plan.defaults.push_back(defaultOf(descriptor, field.elementKind));
         maxNumber = std::max(maxNumber, field.number);
@@ -345,7 +373,9 @@ bool ProtobufDecoder::State::decodeMessage(const MessagePlan& plan, const char* 
                                            std::uint32_t& first)
 {
     if (depth > kMaxDepth || nodes->size() + plan.defaults.size() > nodeBudget) return false;
-    first = static_cast<std::uint32_t>(nodes->size());
+    // A copy the compiler may keep in a register: writes into nodes could alias `first`.
+    const auto start = static_cast<std::uint32_t>(nodes->size());
+    first = start;
     nodes->insert(nodes->end(), plan.defaults.begin(), plan.defaults.end());
     const std::size_t pendingMark = pending.size();
     while (p < end) {
@@ -359,11 +389,26 @@ bool ProtobufDecoder::State::decodeMessage(const MessagePlan& plan, const char* 
             if (!skipField(wireType, p, end)) return false;
             continue;
         }
-        if (!decodeField(plan.fields[index], static_cast<std::uint32_t>(index), wireType, p, end, depth, first)) {
+        const FieldPlan& field = plan.fields[index];
+        if (field.direct && wireType == field.wireType) {
+            FieldNode& member = (*nodes)[start + index];
+            // The usual integers are read here: branches on them are better
+            // predicted than readScalar's jump table.
+            if (field.encoding == Encoding::Int32 || field.encoding == Encoding::Int64) {
+                std::uint64_t varint;
+                if (!readVarint(p, end, varint)) return false;
+                member.integer = field.encoding == Encoding::Int32 ? static_cast<std::int32_t>(varint)
+                                                                   : static_cast<std::int64_t>(varint);
+            } else if (!readScalar(field.encoding, p, end, member)) {
+                return false;
+            }
+            continue;
+        }
+        if (!decodeField(field, static_cast<std::uint32_t>(index), wireType, p, end, depth, start)) {
             return false;
         }
     }
-    layDownLists(pendingMark, first);
+    layDownLists(pendingMark, start);
     return true;
 }
 
