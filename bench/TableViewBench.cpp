@@ -5,12 +5,11 @@
 #include "engine/Label.h"
 #include "engine/ui/TableView.h"
 
-#include <benchmark/benchmark.h>
+#include "bench/BenchMain.h"
 
-#include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -25,13 +24,14 @@ std::shared_ptr<engine::ui::TableView> makeTable(std::size_t rows)
                               auto cell = view.dequeueCell();
                               if (!cell) cell = engine::ui::TableViewCell::create();
                               cell->removeAllChildren();
-                              cell->addChild(engine::Label::createWithTTF(std::to_string(idx), "fonts/fangzheng.ttf", 26));
+                              cell->addChild(
+                                  engine::Label::createWithTTF(std::to_string(idx), "fonts/fangzheng.ttf", 26));
                               return cell;
                           }});
     return table;
 }
 
-void open(benchmark::State& state)
+void BM_Open(benchmark::State& state)
 {
     const auto rows = static_cast<std::size_t>(state.range(0));
     for (auto _ : state) {
@@ -43,7 +43,7 @@ void open(benchmark::State& state)
 
 // One frame of a steady scroll, a fifth of a row at a time, over the same
 // four rows whatever the row count.
-void scrollFrame(benchmark::State& state)
+void BM_ScrollFrame(benchmark::State& state)
 {
     const auto rows = static_cast<std::size_t>(state.range(0));
     auto table = makeTable(rows);
@@ -58,33 +58,15 @@ void scrollFrame(benchmark::State& state)
     }
 }
 
-BENCHMARK(open)->Arg(10)->Arg(10000);
-BENCHMARK(scrollFrame)->Arg(10)->Arg(10000);
-
-// Keeps the time of each run by its name ("open/10").
-class Times : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
+BENCHMARK(BM_Open)->Arg(10)->Arg(10000);
+BENCHMARK(BM_ScrollFrame)->Arg(10)->Arg(10000);
 
 }  // namespace
 
-int main(int argc, char** argv)
+std::vector<BenchRatio> benchRatios()
 {
-    engine::Director::reset();
-    benchmark::Initialize(&argc, argv);
-    Times reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const char* name : {"open", "scrollFrame"}) {
-        const double small = reporter.times[std::string(name) + "/10"];
-        const double large = reporter.times[std::string(name) + "/10000"];
-        std::printf("%s: 10,000 rows / 10 rows = %.2f (target at most 1.5)\n", name, large / small);
-    }
-    benchmark::Shutdown();
-    return 0;
+    return {
+        {"open, 10,000 rows against 10", "BM_Open/10000", "BM_Open/10", 1.5},
+        {"one scrolled frame, 10,000 rows against 10", "BM_ScrollFrame/10000", "BM_ScrollFrame/10", 1.5},
+    };
 }

@@ -63,7 +63,8 @@ std::vector<TourStop> readStops(const std::filesystem::path& folder, const std::
         if (auto setUp = setUps.find(file.stop.name); setUp != setUps.end()) file.stop.setUp = setUp->second;
         stops.push_back(std::move(file.stop));
     }
-    for (const auto& [name, setUp] : setUps) {
+    for (const auto& entry : setUps) {
+        const auto& name = entry.first;
         auto named = [&name](const TourStop& stop) { return stop.name == name; };
         if (std::none_of(stops.begin(), stops.end(), named)) {
             throw std::runtime_error("the tour's set-up \"" + name + "\" has no stop file NUMBER-" + name + ".scn in " +

@@ -26,8 +26,9 @@ QueryPairs parsePairs(const std::string& query)
         const auto pair = query.substr(start, end - start);
         if (!pair.empty()) {
             const auto equals = pair.find('=');
-            pairs.emplace_back(httplib::detail::decode_url(pair.substr(0, equals), true),
-                               equals == std::string::npos ? "" : httplib::detail::decode_url(pair.substr(equals + 1), true));
+            pairs.emplace_back(
+                httplib::detail::decode_url(pair.substr(0, equals), true),
+                equals == std::string::npos ? "" : httplib::detail::decode_url(pair.substr(equals + 1), true));
         }
         start = end + 1;
     }

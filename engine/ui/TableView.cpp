@@ -44,7 +44,8 @@ std::shared_ptr<TableViewCell> TableView::dequeueCell()
 
 std::shared_ptr<TableViewCell> TableView::cellAtIndex(std::size_t idx) const
 {
-    const auto found = std::find_if(live_.begin(), live_.end(), [idx](const auto& cell) { return cell->getIdx() == idx; });
+    const auto found =
+        std::find_if(live_.begin(), live_.end(), [idx](const auto& cell) { return cell->getIdx() == idx; });
     return found == live_.end() ? nullptr : *found;
 }
 

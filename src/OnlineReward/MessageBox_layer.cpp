@@ -35,13 +35,15 @@ std::shared_ptr<MessageBox_layer> MessageBox_layer::create_layer(std::int64_t fi
     auto& frames = engine::Director::get().spriteFrames();
     frames.addSpriteFramesWithFile("res/common/common.plist");
     frames.addSpriteFramesWithFile("src/OnlineReward/res/VIPLevelRewardInfo.plist");
-    auto notice = construct<MessageBox_layer>();
-    notice->registerTouchEvent();
-    notice->build(fishScore, coupon, type);
-    return notice;
+    return open<MessageBox_layer>(fishScore, coupon, type);
 }
 
-void MessageBox_layer::build(std::int64_t fishScore, std::int64_t coupon, int type)
+MessageBox_layer::MessageBox_layer(std::int64_t fishScore, std::int64_t coupon, int type)
+    : fishScore_(fishScore), coupon_(coupon), type_(type)
+{
+}
+
+void MessageBox_layer::init()
 {
     addChild(engine::LayerColor::create({0, 0, 0, kDimAlpha}));
     const engine::Vec2 centre{gWinSize.width / 2, gWinSize.height / 2};
@@ -56,23 +58,20 @@ void MessageBox_layer::build(std::int64_t fishScore, std::int64_t coupon, int ty
     const double bottom = centre.y - kBoardSize.height / 2;
     const double left = centre.x - kBoardSize.width / 2;
     const engine::Vec2 captionAt{left + 70, centre.y + 40};
-    const std::string titleText = type == kOnlineReward ? "恭喜你，成功领取在线时长奖励！"
-                                  : type == kSignIn     ? "恭喜你，成功领取签到奖励！"
+    const std::string titleText = type_ == kOnlineReward ? "恭喜你，成功领取在线时长奖励！"
+                                  : type_ == kSignIn     ? "恭喜你，成功领取签到奖励！"
                                                         : "";
-    const std::string captionText = type == kOnlineReward ? "获得奖励："
-                                    : type == kSignIn     ? "每日签到奖励：\n\n连续签到奖励："
+    const std::string captionText = type_ == kOnlineReward ? "获得奖励："
+                                    : type_ == kSignIn     ? "每日签到奖励：\n\n连续签到奖励："
                                                           : "";
-    if (titleText.empty()) engine::logLine("MessageBox_layer: no texts for type " + std::to_string(type));
+    if (titleText.empty()) engine::logLine("MessageBox_layer: no texts for type " + std::to_string(type_));
     title = addLabel(*this, titleText, 24, {centre.x, top - 50}, {0.5, 0.5});
     caption = addLabel(*this, captionText, 20, captionAt, {0, 1});
 
-    const std::weak_ptr<MessageBox_layer> weak = std::static_pointer_cast<MessageBox_layer>(shared_from_this());
     confirmButton = engine::ui::Button::create("common_buttonyellow00.png", "common_buttonyellow01.png", "", true);
     confirmButton->setName("confirmBtn");
     confirmButton->setPosition(centre.x, bottom + 60);
-    confirmButton->addClickEventListener([weak](const std::shared_ptr<engine::Node>&) {
-        if (auto self = weak.lock()) self->closeWithWindow();
-    });
+    onClick(confirmButton, &MessageBox_layer::closeWithWindow);
     addChild(confirmButton, 2);
     addLabel(*this, "确定", 36, confirmButton->getPosition(), {0.5, 0.5});
 
@@ -89,19 +88,18 @@ void MessageBox_layer::build(std::int64_t fishScore, std::int64_t coupon, int ty
         addChild(vipBadge, 2);
     }
 
-    if (type == kOnlineReward) {
+    if (type_ == kOnlineReward) {
         // A lottery-ticket step shows its own amount, as gold does.
-        firstAmount->setString(coupon == 0 ? std::to_string(fishScore) + "金币" : std::to_string(coupon) + "奖券");
-    } else if (type == kSignIn) {
-        firstAmount->setString(std::to_string(fishScore) + "金币");
-        secondAmount->setString(std::to_string(coupon) + "金币");
+        firstAmount->setString(coupon_ == 0 ? std::to_string(fishScore_) + "金币" : std::to_string(coupon_) + "奖券");
+    } else if (type_ == kSignIn) {
+        firstAmount->setString(std::to_string(fishScore_) + "金币");
+        secondAmount->setString(std::to_string(coupon_) + "金币");
     }
-    if (vipBadge) vipBadge->setVisible(type == kSignIn);
+    if (vipBadge) vipBadge->setVisible(type_ == kSignIn);
 }
 
 void MessageBox_layer::closeWithWindow()
 {
-    const auto self = shared_from_this();
     if (auto window = getParent(); window && window->getParent()) {
         window->removeFromParent();
     } else {

@@ -23,8 +23,11 @@ public:
     // `fishScore` gold, `coupon` lottery tickets; `type` kOnlineReward or
     // kSignIn. The caller adds it to the window its button is to close.
     static std::shared_ptr<MessageBox_layer> create_layer(std::int64_t fishScore, std::int64_t coupon, int type);
+    MessageBox_layer(std::int64_t fishScore, std::int64_t coupon, int type);
 
     std::string_view typeName() const override { return "MessageBox_layer"; }
+    bool isModal() const override { return true; }
+    void init() override;
 
     std::shared_ptr<engine::Label> title;
     std::shared_ptr<engine::Label> caption;
@@ -34,6 +37,9 @@ public:
     std::shared_ptr<engine::ui::Button> confirmButton;
 
 private:
-    void build(std::int64_t fishScore, std::int64_t coupon, int type);
     void closeWithWindow();
+
+    std::int64_t fishScore_;
+    std::int64_t coupon_;
+    int type_;
 };

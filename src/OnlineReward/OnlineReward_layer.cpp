@@ -4,24 +4,20 @@
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
 #include "engine/Log.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/UiLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "host/Host.h"
 #include "src/OnlineReward/MessageBox_layer.h"
 #include "src/OnlineReward/OnlineRewardState.h"
 #include "src/OnlineReward/TimeLeft.h"
 #include "src/config/PlayerField.h"
 #include "src/hostbind/HostBind.h"
 #include "src/hostbind/PlayerFields.h"
-#include "src/net/DecodeReply.h"
 #include "src/net/SendRequest.h"
 #include "src/ui/CoinShower.h"
-#include "src/util/protobuf/ProtobufHelper.h"
+#include "src/ui/screen/ScreenLayout.h"
 
 #include <cstdio>
 
@@ -65,56 +61,48 @@ void addLabel(const std::shared_ptr<engine::Node>& content, const std::string& t
 
 std::shared_ptr<OnlineReward_layer> OnlineReward_layer::create_layer()
 {
-    auto window = construct<OnlineReward_layer>();
-    window->addChild(engine::LayerColor::create({0, 0, 0, kDimAlpha}));
-    window->registerTouchEvent();
-    ProtobufHelper::funcRegisterPBFile("src/OnlineReward/pb/GameServerOnlieRewardResp.pb");
-    ProtobufHelper::funcRegisterPBFile("src/OnlineReward/pb/GameServerReceiveOnLineRewrdReq.pb");
-    ProtobufHelper::funcRegisterPBFile("src/OnlineReward/pb/GameServerReceiveOnLineRewrdResp.pb");
-    auto& host = host::current();
-    host.registerCMDHandler(CMD::ONLINE_REWARD_RESP);
-    host.registerCMDHandler(CMD::ONLINE_REWARD_RECIVE_RESP);
-    window->funcRegist2CommandHandler();
-    window->build();
-    return window;
+    return open<OnlineReward_layer>();
 }
 
-void OnlineReward_layer::build()
+ScreenReplies OnlineReward_layer::replies()
 {
+    return ScreenReplies::of<OnlineReward_layer>()
+        .descriptors("src/OnlineReward/pb/", {"GameServerOnlieRewardResp", "GameServerReceiveOnLineRewrdReq",
+                                              "GameServerReceiveOnLineRewrdResp"})
+        // The pushed schedule: the lobby icon is the one that acts on it.
+        .subscribe(CMD::ONLINE_REWARD_RESP)
+        .on(CMD::ONLINE_REWARD_RECIVE_RESP, "GameServerReceiveOnLineRewrdResp.GameServerReceiveOnLineRewrdResp",
+            &OnlineReward_layer::recvClaim);
+}
+
+void OnlineReward_layer::init()
+{
+    addChild(engine::LayerColor::create({0, 0, 0, kDimAlpha}));
     // The icon loads this sheet too; the host may open the window without one.
     engine::Director::get().spriteFrames().addSpriteFramesWithFile("src/OnlineReward/res/OnLineReward.plist");
-    auto layout = engine::UiLoader::createNode(kLayoutFile);
-    if (layout) {
-        addChild(layout, 2);
-        hoursLabel = layout->findChildByName<engine::ui::Text>("BitmapFontLabel_1");
-        minutesLabel = layout->findChildByName<engine::ui::Text>("BitmapFontLabel_1_0");
-        secondsLabel = layout->findChildByName<engine::ui::Text>("BitmapFontLabel_1_1");
-        claimButton = layout->findChildByName<engine::ui::Button>("Button_1");
-    } else {
-        engine::logLine("OnlineReward_layer: no layout; the window shows its row only");
+    ScreenLayout layout(typeName(), kLayoutFile);
+    hoursLabel = layout.required<engine::ui::Text>("BitmapFontLabel_1");
+    minutesLabel = layout.required<engine::ui::Text>("BitmapFontLabel_1_0");
+    secondsLabel = layout.required<engine::ui::Text>("BitmapFontLabel_1_1");
+    claimButton = layout.required<engine::ui::Button>("Button_1");
+    auto closeBtn = layout.required<engine::ui::Button>("closeBtn");
+    if (!layout.complete()) {
+        // Without its labels and buttons the window would hold the player
+        // under its dim.
+        removeSelfFromCommandHandler();
+        return closeAtNextFrame();
     }
-    const auto self = std::static_pointer_cast<OnlineReward_layer>(shared_from_this());
+    addChild(layout.root(), 2);
     // A window opened over another takes the refresh over.
     if (auto earlier = Layer.lock()) earlier->clear_get_info();
-    Layer = self;
-    const std::weak_ptr<OnlineReward_layer> weak = self;
-    auto onRelease = [&weak](const std::shared_ptr<engine::ui::Button>& button, void (OnlineReward_layer::*action)()) {
-        if (!button) return;
-        button->addTouchEventListener(
-            [weak, action](const std::shared_ptr<engine::Node>&, engine::ui::TouchEventType type) {
-                if (type != engine::ui::TouchEventType::ENDED) return;
-                if (auto window = weak.lock()) ((*window).*action)();
-            });
-    };
-    if (claimButton) {
-        claimButton->setVisible(false);
-        claimButton->setTouchEnabled(false);
-        onRelease(claimButton, &OnlineReward_layer::onClaim);
-    }
-    if (layout) onRelease(layout->findChildByName<engine::ui::Button>("closeBtn"), &OnlineReward_layer::onClose);
+    Layer = self<OnlineReward_layer>();
+    claimButton->setVisible(false);
+    claimButton->setTouchEnabled(false);
+    onClick(claimButton, &OnlineReward_layer::onClaim);
+    onClick(closeBtn, &OnlineReward_layer::onClose);
 
     disabledLook = engine::Sprite::createWithSpriteFrameName("11.png");
-    if (claimButton) disabledLook->setPosition(convertToNodeSpace(claimButton->convertToWorldSpaceAR({0, 0})));
+    disabledLook->setPosition(convertToNodeSpace(claimButton->convertToWorldSpaceAR({0, 0})));
     addChild(disabledLook, 19);
 
     countdown();
@@ -187,12 +175,7 @@ void OnlineReward_layer::set_get_time(const std::shared_ptr<engine::Node>& conte
 void OnlineReward_layer::countdown()
 {
     clear_get_info();
-    const std::weak_ptr<OnlineReward_layer> weak = std::static_pointer_cast<OnlineReward_layer>(shared_from_this());
-    refreshTimer_ = schedule(
-        [weak](double) {
-            if (auto window = weak.lock()) window->countdown_show();
-        },
-        kRefreshSeconds);
+    refreshTimer_ = schedule(bind(&OnlineReward_layer::countdown_show), kRefreshSeconds);
 }
 
 void OnlineReward_layer::countdown_show()
@@ -206,16 +189,15 @@ void OnlineReward_layer::countdown_show()
         minutes = twoDigits(left.minutes);
         secondsText = twoDigits(left.seconds);
     }
-    if (hoursLabel) hoursLabel->setString(hours);
-    if (minutesLabel) minutesLabel->setString(minutes);
-    if (secondsLabel) secondsLabel->setString(secondsText);
+    hoursLabel->setString(hours);
+    minutesLabel->setString(minutes);
+    secondsLabel->setString(secondsText);
     setClaimable(seconds <= 0 && state.hasStep(state.p_iGotten_num));
 }
 
 void OnlineReward_layer::setClaimable(bool claimable)
 {
     disabledLook->setVisible(!claimable);
-    if (!claimButton) return;
     claimButton->setVisible(claimable);
     if (claimButton->isTouchEnabled() != claimable) claimButton->setTouchEnabled(claimable);
 }
@@ -234,30 +216,31 @@ void OnlineReward_layer::onClose()
 
 void OnlineReward_layer::onClaim()
 {
-    if (claimRequestOut_) return;
+    if (claimRequest_.isOut()) {
+        // Counted on every tap, also one ignored while the claim is out.
+        HostBind().track_event("ONLINE_REWARD_RECEIVE");
+        return;
+    }
     playCoinShower(kCoinShowerZ);
     HostBind().track_event("ONLINE_REWARD_RECEIVE");
-    claimRequestOut_ =
-        sendGameRequest(CMD::ONLINE_REWARD_RECIVE_RESP,
-                        "GameServerReceiveOnLineRewrdReq.GameServerReceiveOnLineRewrdReq", {{"time", send_time}});
+    if (sendGameRequest(CMD::ONLINE_REWARD_RECIVE_RESP,
+                        "GameServerReceiveOnLineRewrdReq.GameServerReceiveOnLineRewrdReq", {{"time", send_time}})) {
+        claimRequest_.start(*this);
+    }
 }
 
-bool OnlineReward_layer::funcReceiveServerCommand(int command, const std::string& body, int)
+void OnlineReward_layer::onUnreadableReply(int)
 {
-    if (command != CMD::ONLINE_REWARD_RECIVE_RESP) return false;
-    claimRequestOut_ = false;
-    recvClaim(body);
-    return true;
+    // The claim is over, though its reply tells nothing.
+    claimRequest_.finish(*this);
 }
 
-void OnlineReward_layer::recvClaim(const std::string& body)
+void OnlineReward_layer::recvClaim(const FieldTable& reply)
 {
-    const auto reply = decodeReply(CMD::ONLINE_REWARD_RECIVE_RESP,
-                                   "GameServerReceiveOnLineRewrdResp.GameServerReceiveOnLineRewrdResp", body);
-    if (!reply) return;
+    claimRequest_.finish(*this);
     showClaimNotice();
     auto& state = onlineRewardState();
-    state.g_iShow_Time = (*reply)["nextTime"].asInt();
+    state.g_iShow_Time = reply["nextTime"].asInt();
     if (state.send_time_tag >= 1 && state.send_time_tag <= OnlineRewardState::kSteps) {
         state.markTaken(state.send_time_tag);
         ++state.p_iGotten_num;
@@ -279,7 +262,7 @@ void OnlineReward_layer::recvClaim(const std::string& body)
     }
     create_scrollView();
     countdown();
-    setPlayerNumber(PlayerField::GOLD, (*reply)["fishScore"].asInt());
+    setPlayerNumber(PlayerField::GOLD, reply["fishScore"].asInt());
 }
 
 void OnlineReward_layer::showClaimNotice()

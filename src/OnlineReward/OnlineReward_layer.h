@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Scheduler.h"
+#include "src/net/RequestInFlight.h"
 #include "src/ui/BaseLayer.h"
 
 #include <cstdint>
@@ -31,7 +32,10 @@ public:
     static std::shared_ptr<OnlineReward_layer> create_layer();
 
     std::string_view typeName() const override { return "OnlineReward_layer"; }
-    bool funcReceiveServerCommand(int command, const std::string& body, int errorCode) override;
+    ScreenReplies replies() override;
+    bool isModal() const override { return true; }
+    void init() override;
+    void onUnreadableReply(int command) override;
     void onExit() override { clear_get_info(); }
 
     // Chooses the step on offer: p_iGotten_num, then send_time_tag and send_time.
@@ -56,7 +60,6 @@ public:
     std::shared_ptr<engine::ui::ScrollView> row;
 
 private:
-    void build();
     void set_High(const std::shared_ptr<engine::Node>& content);
     // A slot in the taken look.
     void havent_Gotten(const std::shared_ptr<engine::Node>& content, int slot);
@@ -65,11 +68,11 @@ private:
     void set_get_time(const std::shared_ptr<engine::Node>& content, int slot);
     void onClaim();
     void onClose();
-    void recvClaim(const std::string& body);
+    void recvClaim(const FieldTable& reply);
     void showClaimNotice();
     void setClaimable(bool claimable);
 
     engine::TimerId refreshTimer_ = 0;
     // A tap while the claim is out is ignored: one grant, one request.
-    bool claimRequestOut_ = false;
+    RequestInFlight claimRequest_{"OnlineReward_layer: claim"};
 };

@@ -13,9 +13,7 @@
 #include "src/OnlineReward/OnlineReward_layer.h"
 #include "src/OnlineReward/TimeLeft.h"
 #include "src/hostbind/HostBind.h"
-#include "src/net/DecodeReply.h"
 #include "src/util/ui/LayerEffects.h"
-#include "src/util/protobuf/ProtobufHelper.h"
 
 #include <vector>
 
@@ -49,28 +47,26 @@ std::shared_ptr<OnlineReward_logol_layer> OnlineReward_logol_layer::create_layer
     frames.addSpriteFramesWithFile("src/OnlineReward/res/OnLineReward.plist");
     frames.addSpriteFramesWithFile("res/texiaopl/zaixianlingjiangpls.plist");
 
-    auto icon = construct<OnlineReward_logol_layer>();
+    auto icon = open<OnlineReward_logol_layer>();
     setOpenLayerAnimation(icon);
-    ProtobufHelper::funcRegisterPBFile(kScheduleDescriptor);
-    host::current().registerCMDHandler(ONLINE_REWARD_RESP);
-    icon->funcRegist2CommandHandler();
-    icon->build();
     return icon;
 }
 
-void OnlineReward_logol_layer::build()
+ScreenReplies OnlineReward_logol_layer::replies()
+{
+    return ScreenReplies::of<OnlineReward_logol_layer>()
+        .descriptors("src/OnlineReward/pb/", {"GameServerOnlieRewardResp"})
+        .on(ONLINE_REWARD_RESP, "GameServerOnlieRewardResp.GameServerOnlieRewardResp",
+            &OnlineReward_logol_layer::recvSchedule);
+}
+
+void OnlineReward_logol_layer::init()
 {
     const engine::Vec2 centre{gWinSize.width / 2, gWinSize.height / 2};
-    const std::weak_ptr<OnlineReward_logol_layer> weak =
-        std::static_pointer_cast<OnlineReward_logol_layer>(shared_from_this());
-
     button = engine::ui::Button::create(kButtonImage, "OLR_Btn_get_s.png", "", true);
     button->setName("onlineRewardBtn");
     button->setPosition(centre);
-    button->addTouchEventListener([weak](const std::shared_ptr<engine::Node>&, engine::ui::TouchEventType type) {
-        if (type != engine::ui::TouchEventType::ENDED) return;
-        if (auto self = weak.lock()) self->onButtonTapped();
-    });
+    onClick(button, &OnlineReward_logol_layer::onButtonTapped);
     addChild(button, 2);
 
     claimableLook = engine::ui::ImageView::create(kButtonImage, true);
@@ -88,7 +84,7 @@ void OnlineReward_logol_layer::build()
         previous->stopTimer();
         previous->setVisible(false);
     }
-    currentIcon() = weak;
+    currentIcon() = self<OnlineReward_logol_layer>();
     countdown();
 
     countdownLabel = engine::Label::createWithTTF("", "fonts/fangzheng.ttf", 16);
@@ -103,27 +99,14 @@ void OnlineReward_logol_layer::build()
     claimableLook->setVisible(false);
 }
 
-bool OnlineReward_logol_layer::funcReceiveServerCommand(int command, const std::string& body, int)
-{
-    if (command != ONLINE_REWARD_RESP) return false;
-    if (auto reply = decodeReply(command, "GameServerOnlieRewardResp.GameServerOnlieRewardResp", body)) {
-        onlineRewardState().applySchedule(*reply);
-    }
-    return true;
-}
+void OnlineReward_logol_layer::recvSchedule(const FieldTable& reply) { onlineRewardState().applySchedule(reply); }
 
 int OnlineReward_logol_layer::funGetNextStep() const { return onlineRewardState().funGetNextStep(); }
 
 void OnlineReward_logol_layer::countdown()
 {
     stopTimer();
-    const std::weak_ptr<OnlineReward_logol_layer> weak =
-        std::static_pointer_cast<OnlineReward_logol_layer>(shared_from_this());
-    timer_ = schedule(
-        [weak](double) {
-            if (auto self = weak.lock()) self->tick();
-        },
-        1.0);
+    timer_ = schedule(bind(&OnlineReward_logol_layer::tick), 1.0);
 }
 
 void OnlineReward_logol_layer::stopTimer()

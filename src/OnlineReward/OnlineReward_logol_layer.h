@@ -25,12 +25,12 @@ class ImageView;
 class OnlineReward_logol_layer : public BaseLayer {
 public:
     static constexpr int ONLINE_REWARD_RESP = 8522;
-    static constexpr const char* kScheduleDescriptor = "src/OnlineReward/pb/GameServerOnlieRewardResp.pb";
 
     static std::shared_ptr<OnlineReward_logol_layer> create_layer();
 
     std::string_view typeName() const override { return "OnlineReward_logol_layer"; }
-    bool funcReceiveServerCommand(int command, const std::string& body, int errorCode) override;
+    ScreenReplies replies() override;
+    void init() override;
     void onExit() override;
 
     // The first untaken of steps 1 to 7, or -1.
@@ -48,7 +48,7 @@ public:
     std::shared_ptr<engine::Label> countdownLabel;
 
 private:
-    void build();
+    void recvSchedule(const FieldTable& reply);
     void onButtonTapped();
     void stopTimer();
 

@@ -27,7 +27,8 @@ constexpr std::array<std::pair<int, std::string_view>, 10> kOpenCodes{{
 
 const std::pair<int, std::string_view>* openCode(int code)
 {
-    const auto found = std::find_if(kOpenCodes.begin(), kOpenCodes.end(), [code](const auto& c) { return c.first == code; });
+    const auto found =
+        std::find_if(kOpenCodes.begin(), kOpenCodes.end(), [code](const auto& c) { return c.first == code; });
     return found == kOpenCodes.end() ? nullptr : &*found;
 }
 

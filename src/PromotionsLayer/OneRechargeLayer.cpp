@@ -20,10 +20,9 @@ void OneRechargeLayer::init()
 {
     banner_ = ActivityBanner::make(kBannerFrame);
     addChild(banner_);
-    auto listener = engine::TouchListener::forwardingTo(self<OneRechargeLayer>(), &OneRechargeLayer::onBannerTouchBegan,
-                                                        &OneRechargeLayer::ignoreTouch,
-                                                        &OneRechargeLayer::onBannerTouchEnded,
-                                                        &OneRechargeLayer::ignoreTouch);
+    auto listener = engine::TouchListener::forwardingTo(
+        self<OneRechargeLayer>(), &OneRechargeLayer::onBannerTouchBegan, &OneRechargeLayer::ignoreTouch,
+        &OneRechargeLayer::onBannerTouchEnded, &OneRechargeLayer::ignoreTouch);
     listener->swallowTouches = true;
     banner_->addTouchListener(std::move(listener));
 }

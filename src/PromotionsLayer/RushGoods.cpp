@@ -1,6 +1,7 @@
 #include "src/PromotionsLayer/RushGoods.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -13,18 +14,29 @@ bool isClaimed(int type) { return type == 0 || type == 2; }
 
 std::string twoDigits(std::int64_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
+// A count or an amount: a whole number, never a fraction cut down to one.
+std::optional<std::int64_t> wholeNumber(const FieldTable& value)
+{
+    if (value.kind() == FieldKind::Double) {
+        const double number = value.asDouble();
+        constexpr double kLimit = 9e15;  // well inside int64 and exact in a double
+        if (!(std::abs(number) <= kLimit) || std::trunc(number) != number) return std::nullopt;
+    }
+    return value.optInt();
+}
+
 }  // namespace
 
 RushGoods RushGoods::fromReply(const FieldTable& entry)
 {
     RushGoods goods;
-    goods.id = entry["id"].optInt();
+    goods.id = wholeNumber(entry["id"]);
     goods.typeId = static_cast<int>(entry["typeid"].asInt());
     goods.shopvalue = entry["shopvalue"].optDouble();
-    goods.sourcegetscore = entry["sourcegetscore"].optInt();
-    goods.lastgetscore = entry["lastgetscore"].optInt();
-    goods.surpluschange = entry["surpluschange"].optInt();
-    goods.totalchange = entry["totalchange"].optInt();
+    goods.sourcegetscore = wholeNumber(entry["sourcegetscore"]);
+    goods.lastgetscore = wholeNumber(entry["lastgetscore"]);
+    goods.surpluschange = wholeNumber(entry["surpluschange"]);
+    goods.totalchange = wholeNumber(entry["totalchange"]);
     if (const auto status = entry["othershopstatus"].optInt()) goods.othershopstatus = static_cast<int>(*status);
     goods.giftpic = entry["pic"].asString();
     return goods;

@@ -19,6 +19,7 @@
 #include "src/hostbind/HostBind.h"
 #include "src/hostbind/PlayerFields.h"
 #include "src/ui/screen/ScreenLayout.h"
+#include "src/ui/screen/TableSource.h"
 #include "src/util/ui/LayerEffects.h"
 
 #include <algorithm>
@@ -48,8 +49,8 @@ constexpr std::array<TabBadge, 4> kTabBadges{{
 
 const TabBadge* tabBadgeOf(int code)
 {
-    const auto found =
-        std::find_if(kTabBadges.begin(), kTabBadges.end(), [code](const TabBadge& badge) { return badge.code == code; });
+    const auto found = std::find_if(kTabBadges.begin(), kTabBadges.end(),
+                                    [code](const TabBadge& badge) { return badge.code == code; });
     return found == kTabBadges.end() ? nullptr : &*found;
 }
 
@@ -109,7 +110,7 @@ void SportLayer::onActivityList(const FieldTable& reply)
         }
     }
     createPanels();
-    buildTabList();
+    if (!isCleanedUp()) buildTabList();
 }
 
 void SportLayer::createPanels()
@@ -130,17 +131,7 @@ void SportLayer::buildTabList()
     tabList = engine::ui::TableView::create(kTabListSize, kTabSize);
     tabList->setName("tabList");
     tabList->setPosition(kTabListOrigin);
-    // The data source answers with values, which bind's callbacks do not;
-    // it holds the hub the same way.
-    const std::weak_ptr<SportLayer> weak = self<SportLayer>();
-    tabList->setDataSource({[weak](engine::ui::TableView&) {
-                                const auto hub = weak.lock();
-                                return hub ? hub->SportListData.size() : 0;
-                            },
-                            [weak](engine::ui::TableView&, std::size_t row) {
-                                const auto hub = weak.lock();
-                                return hub ? hub->tableCellAtIndex(row) : nullptr;
-                            }});
+    tabList->setDataSource(tableSource(self<SportLayer>(), &SportLayer::tabCount, &SportLayer::tableCellAtIndex));
     tabList->setScrollCallback(bind(&SportLayer::onTabListScrolled));
     tabList->setCellRecycledCallback(bind([](SportLayer& hub, engine::ui::TableView&, engine::ui::TableViewCell& cell) {
         hub.m_btns.erase(cell.getIdx());
@@ -171,8 +162,8 @@ std::shared_ptr<engine::ui::TableViewCell> SportLayer::tableCellAtIndex(std::siz
     }
     cell->addChild(tab);
     m_btns[row] = tab;
-    SportTabButton::listen(tab, {bind([](SportLayer& hub) { hub.scrolltag = false; }),
-                                 bind(&SportLayer::onTabTouchEnded)});
+    SportTabButton::listen(tab,
+                           {bind([](SportLayer& hub) { hub.scrolltag = false; }), bind(&SportLayer::onTabTouchEnded)});
     addBadge(*tab);
     return cell;
 }

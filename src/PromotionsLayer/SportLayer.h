@@ -71,6 +71,7 @@ private:
     void onActivityList(const FieldTable& reply);
     void createPanels();
     void buildTabList();
+    std::size_t tabCount() const { return SportListData.size(); }
     std::shared_ptr<engine::ui::TableViewCell> tableCellAtIndex(std::size_t row);
     void addBadge(SportTabButton& tab);
     void onTabListScrolled();

@@ -48,10 +48,9 @@ bool SportTabButton::isPressed() const { return pressed->isVisible(); }
 void SportTabButton::listen(const std::shared_ptr<SportTabButton>& tab, Hooks hooks)
 {
     tab->hooks_ = std::move(hooks);
-    tab->addTouchListener(engine::TouchListener::forwardingTo(tab, &SportTabButton::onTouchBegan,
-                                                              &SportTabButton::onTouchMoved,
-                                                              &SportTabButton::onTouchEnded,
-                                                              &SportTabButton::onTouchCancelled));
+    tab->addTouchListener(
+        engine::TouchListener::forwardingTo(tab, &SportTabButton::onTouchBegan, &SportTabButton::onTouchMoved,
+                                            &SportTabButton::onTouchEnded, &SportTabButton::onTouchCancelled));
 }
 
 bool SportTabButton::onTouchBegan(const engine::Touch& touch)

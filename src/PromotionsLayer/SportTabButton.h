@@ -38,8 +38,8 @@ public:
     // image's rectangle, pressed or not, whatever clips the list.
     static void listen(const std::shared_ptr<SportTabButton>& tab, Hooks hooks);
 
-    int idx = 0;               // the activity code
-    std::size_t selIndex = 0;  // the row
+    int idx = 0;                              // the activity code
+    std::size_t selIndex = 0;                 // the row
     std::shared_ptr<engine::Sprite> node;     // the normal image
     std::shared_ptr<engine::Sprite> pressed;  // the pressed image
     std::shared_ptr<engine::Node> badge;      // the red dot handed to the host, if any

@@ -14,6 +14,7 @@
 #include "src/config/WritablePath.h"
 #include "src/hostbind/PlayerFields.h"
 #include "src/ui/screen/ScreenLayout.h"
+#include "src/ui/screen/TableSource.h"
 #include "src/ui/tipsDialog/tipsDialogLayer.h"
 
 namespace {
@@ -139,20 +140,17 @@ void XianliangQianggouLayer::showqianggoujiemian()
     m_innerLayer = engine::ui::TableView::create({m_btnSize.width, kListHeight}, {m_btnSize.width, pitch});
     m_innerLayer->setName("goodsList");
     m_innerLayer->setPosition(kListOrigin);
-    const std::weak_ptr<XianliangQianggouLayer> weak = self<XianliangQianggouLayer>();
-    m_innerLayer->setDataSource({[weak](engine::ui::TableView&) {
-                                     const auto panel = weak.lock();
-                                     return panel ? panel->QianggouListData.size() : 0;
-                                 },
-                                 [weak](engine::ui::TableView&, std::size_t row) {
-                                     const auto panel = weak.lock();
-                                     if (!panel) return std::shared_ptr<engine::ui::TableViewCell>();
-                                     auto cell = engine::ui::TableViewCell::create();
-                                     panel->createOneitem(row + 1, *cell);
-                                     return cell;
-                                 }});
+    m_innerLayer->setDataSource(tableSource(self<XianliangQianggouLayer>(), &XianliangQianggouLayer::goodsCount,
+                                            &XianliangQianggouLayer::goodsRowAt));
     addChild(m_innerLayer);
     m_innerLayer->reloadData();
+}
+
+std::shared_ptr<engine::ui::TableViewCell> XianliangQianggouLayer::goodsRowAt(std::size_t row)
+{
+    auto cell = engine::ui::TableViewCell::create();
+    createOneitem(row + 1, *cell);
+    return cell;
 }
 
 void XianliangQianggouLayer::createOneitem(std::size_t i, engine::ui::TableViewCell& cell)
@@ -198,8 +196,8 @@ void XianliangQianggouLayer::createOneitem(std::size_t i, engine::ui::TableViewC
     case RushGoods::kOpen: {
         selloff->setVisible(false);
         button->setTitleText(std::string(RushGoodsType::openTitle(goods.typeId)));
-        const bool buyable = goods.id && goods.shopvalue && *goods.shopvalue >= 0 && goods.lastgetscore &&
-                             *goods.lastgetscore >= 0;
+        const bool buyable =
+            goods.id && goods.shopvalue && *goods.shopvalue >= 0 && goods.lastgetscore && *goods.lastgetscore >= 0;
         if (!buyable) {
             engine::logLine("XianliangQianggouLayer: goods " + std::to_string(i) +
                             " lack a whole id, price or amount; its button does nothing");

@@ -66,6 +66,8 @@ private:
     // the time is missing or no number.
     void startCountdown(const FieldTable& endtime);
     void stopCountdown();
+    std::size_t goodsCount() const { return QianggouListData.size(); }
+    std::shared_ptr<engine::ui::TableViewCell> goodsRowAt(std::size_t row);
     void addComingSoon();
     void addNote();
     void openResultDialog(const std::string& text);

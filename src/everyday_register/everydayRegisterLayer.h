@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/WallClock.h"
+#include "src/net/RequestInFlight.h"
 #include "src/ui/BaseLayer.h"
 
 #include <memory>
@@ -29,15 +30,19 @@ public:
         static constexpr int LOGINSERVER_QIANDAO = 820;
         static constexpr int LOGINSERVER_QIANDAO_RECV_TOTAL = 821;
     };
-    static constexpr const char* kDescriptorFile = "src/everyday_register/pb/QianDaoProto.pb";
     static constexpr const char* kLayoutFile = "everyday_register/res/everyday_rigister.csb";
 
     // Builds the window and asks for the sign-in record.
     static std::shared_ptr<everydayRegisterLayer> create_layer();
+    // Today is the device's date until the first record.
+    everydayRegisterLayer();
 
     std::string_view typeName() const override { return "everydayRegisterLayer"; }
+    ScreenReplies replies() override;
+    bool isModal() const override { return true; }
     void init() override;
-    bool funcReceiveServerCommand(int command, const std::string& body, int errorCode) override;
+    void sendFirstRequest() override { send_enter_msg(); }
+    void onUnreadableReply(int command) override;
     void onExit() override;
 
     void send_enter_msg();
@@ -77,13 +82,15 @@ public:
     std::shared_ptr<engine::Sprite> pTag_9;
 
 private:
-    void wireButtons();
+    void recvIndex(const FieldTable& reply);
+    void recvSign(const FieldTable& reply);
+    void recvBox(const FieldTable& reply);
     void showNextBox();
     void drawStreakRow();
     void drawBoxMarks();
     void showSevenDayMark();
-    void showNotice(const std::string& text);
-    std::shared_ptr<engine::Sprite> addCheckMark(double x, double y);
+    void showWindowNotice(const std::string& text);
+    std::shared_ptr<engine::Sprite> addCheckMark(engine::Vec2 place);
 
     std::shared_ptr<engine::ui::Button> everyBtn_;
     std::shared_ptr<engine::ui::Text> needDay_;
@@ -91,8 +98,7 @@ private:
     std::shared_ptr<engine::ui::Text> rewardText_;
     std::vector<std::shared_ptr<engine::Sprite>> streakMarks_;
     std::shared_ptr<engine::Sprite> sevenDayMark_;
-    // A press whose request is still out is ignored, so that one grant is
-    // never asked for, shown or credited twice.
-    bool signRequestOut_ = false;
-    bool boxRequestOut_ = false;
+    // A press whose request is still out is ignored.
+    RequestInFlight signRequest_{"everydayRegisterLayer: sign-in"};
+    RequestInFlight boxRequest_{"everydayRegisterLayer: box claim"};
 };

@@ -29,7 +29,7 @@ std::shared_ptr<UserCenterLayer> photoHookCenter(std::string_view hook)
 {
     auto scene = engine::Director::get().getRunningScene();
     auto center = usercenterLayer();
-    if (!scene || !scene->getChildByTag(UserCenterLayer::kSceneTag) || !center) {
+    if (!scene || !scene->getChildByTag(UserCenterLayer::kSceneTag) || !center || !center->isBuilt()) {
         engine::logLine(std::string(hook) + ": no player center is open");
         return nullptr;
     }

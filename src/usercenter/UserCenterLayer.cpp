@@ -1,7 +1,6 @@
 #include "src/usercenter/UserCenterLayer.h"
 
 #include "engine/Director.h"
-#include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -15,33 +14,24 @@
 #include "src/config/RedDot.h"
 #include "src/hostbind/HostBind.h"
 #include "src/hostbind/PlayerFields.h"
-#include "src/net/DecodeReply.h"
 #include "src/net/SendRequest.h"
-#include "src/ui/ShippedLayout.h"
-#include "src/ui/TipPopupLayer.h"
+#include "src/ui/screen/Notice.h"
+#include "src/ui/screen/ScreenLayout.h"
+#include "src/usercenter/AccountRegistrationPage.h"
 #include "src/usercenter/ExperiencePercent.h"
+#include "src/usercenter/NicknameDialog.h"
+#include "src/usercenter/PhoneBindingPage.h"
 #include "src/usercenter/PhoneNumberMask.h"
 #include "src/usercenter/UserCenterStyle.h"
-#include "src/util/protobuf/ProtobufHelper.h"
 
 namespace {
 
 constexpr const char* kMainLayout = "src/usercenter/res/Usercenter.csb";
 constexpr const char* kMainSheet = "res/photosetfile/usercenterpls.plist";
 constexpr const char* kCommonSheet = "res/common/common.plist";
-constexpr const char* kDescriptorFolder = "src/usercenter/usercenterpb/";
-constexpr const char* kDescriptorFiles[] = {
-    "LoginServerAccountsBindReq.pb",    "LoginServerAccountsBindResp.pb",   "LoginServerAccountsDebindReq.pb",
-    "LoginServerAccountsDebindResp.pb", "LoginServerFetchVerifyCodeReq.pb", "LoginServerFetchVerifyCodeResp.pb",
-    "LoginServerPlayInfoReq.pb",        "LoginServerPlayInfoResp.pb",       "UpdateUserCommonInfoReq.pb",
-    "UpdateUserCommonInfoResp.pb",      "LoginServerAccountBindReq.pb",
-};
 constexpr int kMainPanelZOrder = 20;
 constexpr int kLevelPanelZOrder = 10000;
-constexpr int kNoticeZOrder = 30;
-constexpr int kNoticeTextZOrder = 10;
 constexpr int kRedDotZOrder = 20;
-constexpr double kNoticeFontSize = 24;
 
 std::weak_ptr<UserCenterLayer>& lastCenter()
 {
@@ -55,24 +45,23 @@ std::shared_ptr<UserCenterLayer> usercenterLayer() { return lastCenter().lock();
 
 void setUsercenterLayer(const std::shared_ptr<UserCenterLayer>& center) { lastCenter() = center; }
 
-std::shared_ptr<UserCenterLayer> UserCenterLayer::create()
-{
-    auto layer = construct<UserCenterLayer>();
-    layer->initPBFile();
-    layer->init();
-    layer->funcRegist2CommandHandler();
-    layer->registerTouchEvent();
-    return layer;
-}
+std::shared_ptr<UserCenterLayer> UserCenterLayer::create() { return open<UserCenterLayer>(); }
 
-void UserCenterLayer::initPBFile()
+ScreenReplies UserCenterLayer::initPBFile()
 {
-    for (const char* file : kDescriptorFiles) ProtobufHelper::funcRegisterPBFile(std::string(kDescriptorFolder) + file);
-    auto& host = host::current();
-    for (int command : {CMD::USERINFO_UPDATE_COMMONINFO, CMD::LOGINSERVER_FETCH_VERYCODE, CMD::LOGINSERVER_BIND_ACCOUNT,
-                        CMD::LOGINSERVER_DEBIND_ACCOUNT, CMD::LOGINSERVER_PLAYERINFO, CMD::LOGIN_SERVER_ACCOUNT_BIND}) {
-        host.registerCMDHandler(command);
-    }
+    return ScreenReplies::of<UserCenterLayer>()
+        .descriptors("src/usercenter/usercenterpb/",
+                     {"LoginServerAccountsBindReq", "LoginServerAccountsBindResp", "LoginServerAccountsDebindReq",
+                      "LoginServerAccountsDebindResp", "LoginServerFetchVerifyCodeReq",
+                      "LoginServerFetchVerifyCodeResp", "LoginServerPlayInfoReq", "LoginServerPlayInfoResp",
+                      "UpdateUserCommonInfoReq", "UpdateUserCommonInfoResp", "LoginServerAccountBindReq"})
+        .on(CMD::USERINFO_UPDATE_COMMONINFO, kUpdateCommonInfoResp, &UserCenterLayer::recvNickname)
+        .on(CMD::LOGINSERVER_FETCH_VERYCODE, kFetchVerifyCodeResp, &UserCenterLayer::recvVerifyCode)
+        .on(CMD::LOGINSERVER_BIND_ACCOUNT, kAccountsBindResp, &UserCenterLayer::recvPhoneBinding)
+        .on(CMD::LOGINSERVER_DEBIND_ACCOUNT, kAccountsDebindResp, &UserCenterLayer::recvDebind)
+        .on(CMD::LOGINSERVER_PLAYERINFO, kPlayInfoResp, &UserCenterLayer::recvPlayerInfo)
+        // No reply message of its own: the binding reply's.
+        .on(CMD::LOGIN_SERVER_ACCOUNT_BIND, kAccountsBindResp, &UserCenterLayer::recvRegistration);
 }
 
 void UserCenterLayer::init()
@@ -80,20 +69,25 @@ void UserCenterLayer::init()
     auto& frames = engine::Director::get().spriteFrames();
     frames.addSpriteFramesWithFile(kMainSheet);
     frames.addSpriteFramesWithFile(kCommonSheet);
-    auto panel = shippedLayout(kMainLayout);
-    auto closebtn = layoutChild<engine::ui::Button>(*panel, "closebtn");
-    auto changeNickBtn = layoutChild<engine::ui::Button>(*panel, "changeNickBtn");
-    auto wenhaobtn = layoutChild<engine::ui::Button>(*panel, "wenhaobtn");
-    auto idText = layoutChild<engine::ui::Text>(*panel, "idText");
-    nameText = layoutChild<engine::ui::Text>(*panel, "nameText");
-    dengjitext = layoutChild<engine::ui::Text>(*panel, "dengjitext");
-    chenghaotext = layoutChild<engine::ui::Text>(*panel, "chenghaotext");
-    pt = layoutChild<engine::ui::LoadingBar>(*panel, "LoadingBar_1");
-    dengjitextlabel = layoutChild<engine::ui::Text>(*panel, "dengjitextlabel");
-    layer_userlayer = panel;
-
-    buildHeadControls();
-    buildBindingPanel();
+    ScreenLayout layout(typeName(), kMainLayout);
+    auto closebtn = layout.required<engine::ui::Button>("closebtn");
+    auto changeNickBtn = layout.required<engine::ui::Button>("changeNickBtn");
+    auto wenhaobtn = layout.required<engine::ui::Button>("wenhaobtn");
+    auto idText = layout.required<engine::ui::Text>("idText");
+    nameText = layout.required<engine::ui::Text>("nameText");
+    dengjitext = layout.required<engine::ui::Text>("dengjitext");
+    chenghaotext = layout.required<engine::ui::Text>("chenghaotext");
+    pt = layout.required<engine::ui::LoadingBar>("LoadingBar_1");
+    dengjitextlabel = layout.required<engine::ui::Text>("dengjitextlabel");
+    buildHeadControls(layout);
+    buildBindingPanel(layout);
+    if (!layout.complete()) {
+        // Half a panel would act on widgets it lacks: the center hears no
+        // reply and goes.
+        removeSelfFromCommandHandler();
+        return closeAtNextFrame();
+    }
+    layer_userlayer = layout.root();
 
     onClick(closebtn, [](UserCenterLayer& center) {
         host::current().host_play_music(HostSound::CLICK);
@@ -101,23 +95,28 @@ void UserCenterLayer::init()
     });
     nameText->setString(host::current().host_call_get_userinfo(PlayerField::NICKNAME).toString());
     idText->setString("ID:" + std::to_string(playerNumber(PlayerField::USER_ID)));
-    onClick(changeNickBtn, [](UserCenterLayer& center) { center.setNickname(); });
+    onClick(changeNickBtn, &UserCenterLayer::setNickname);
     pt->setPercent(0);
     dengjitextlabel->setVisible(false);
-    onClick(wenhaobtn, [](UserCenterLayer& center) { center.openLevelAndVipPanel(); });
+    onClick(wenhaobtn, &UserCenterLayer::openLevelAndVipPanel);
 
-    addChild(panel, kMainPanelZOrder, TAG::XIUGAIPHOTOTAG);
-    sendRequest(CMD::LOGINSERVER_PLAYERINFO, kPlayInfoReq, nlohmann::json::object());
+    addChild(layer_userlayer, kMainPanelZOrder, TAG::XIUGAIPHOTOTAG);
 }
 
-void UserCenterLayer::buildBindingPanel()
+void UserCenterLayer::sendFirstRequest()
 {
-    Uc = layoutChild(*layer_userlayer, "Uc");
-    Text_7 = layoutChild<engine::ui::Text>(*Uc, "Text_7");
-    nobangdingbtn = layoutChild<engine::ui::Button>(*Uc, "nobangdingbtn");
-    bangdingbtn = layoutChild<engine::ui::Button>(*Uc, "bangdingbtn");
-    songdouimage = layoutChild(*Uc, "songdouimage");
-    shoujihaotext = layoutChild<engine::ui::Text>(*Uc, "shoujihaotext");
+    if (isBuilt()) sendRequest(CMD::LOGINSERVER_PLAYERINFO, kPlayInfoReq, nlohmann::json::object());
+}
+
+void UserCenterLayer::buildBindingPanel(ScreenLayout& layout)
+{
+    Uc = layout.required("Uc");
+    Text_7 = layout.required<engine::ui::Text>("Text_7");
+    nobangdingbtn = layout.required<engine::ui::Button>("nobangdingbtn");
+    bangdingbtn = layout.required<engine::ui::Button>("bangdingbtn");
+    songdouimage = layout.required("songdouimage");
+    shoujihaotext = layout.required<engine::ui::Text>("shoujihaotext");
+    if (!layout.complete()) return;
 
     if (host::current().host_call_get_PlatFormType() == 0) Uc->setVisible(false);
 
@@ -136,7 +135,7 @@ void UserCenterLayer::buildBindingPanel()
             center.boundAccount();
         }
     });
-    onClick(bangdingbtn, [](UserCenterLayer& center) { center.showChaKanBindInfoUI(); });
+    onClick(bangdingbtn, &UserCenterLayer::showChaKanBindInfoUI);
 
     nobangdingbtn->setVisible(true);
     songdouimage->setVisible(true);
@@ -151,43 +150,11 @@ void UserCenterLayer::buildBindingPanel()
 void UserCenterLayer::openLevelAndVipPanel()
 {
     layer_userlayer->setVisible(false);
-    const std::weak_ptr<UserCenterLayer> weak = self();
-    auto panel = LevelAndVIPInfo::create_layer([weak] {
-        if (auto center = weak.lock()) center->layer_userlayer->setVisible(true);
-    });
+    auto panel = LevelAndVIPInfo::create_layer(bind([](UserCenterLayer& center) {
+        center.layer_userlayer->setVisible(true);
+    }));
     panel->setPosition(gVisibleSize.width / 2, gVisibleSize.height / 2);
     addChild(panel, kLevelPanelZOrder);
-}
-
-bool UserCenterLayer::funcReceiveServerCommand(int command, const std::string& body, int)
-{
-    switch (command) {
-    case CMD::USERINFO_UPDATE_COMMONINFO:
-        if (auto resp = decodeReply(command, kUpdateCommonInfoResp, body)) recvNickname(*resp);
-        break;
-    case CMD::LOGINSERVER_FETCH_VERYCODE:
-        if (auto resp = decodeReply(command, kFetchVerifyCodeResp, body)) recvVerifyCode(*resp);
-        break;
-    case CMD::LOGINSERVER_BIND_ACCOUNT:
-        if (auto resp = decodeReply(command, kAccountsBindResp, body)) recvPhoneBinding(*resp);
-        break;
-    case CMD::LOGINSERVER_DEBIND_ACCOUNT:
-        if (auto resp = decodeReply(command, kAccountsDebindResp, body)) {
-            engine::logLine(std::string("player center: unbinding ") +
-                            ((*resp)["flag"].asBool() ? "succeeded" : "failed"));
-        }
-        break;
-    case CMD::LOGINSERVER_PLAYERINFO:
-        if (auto resp = decodeReply(command, kPlayInfoResp, body)) recvPlayerInfo(*resp);
-        break;
-    case CMD::LOGIN_SERVER_ACCOUNT_BIND:
-        host::current().host_set_wait_state(0);
-        recvRegistration(decodeReply(command, kAccountsBindResp, body));
-        break;
-    default:
-        return false;
-    }
-    return true;
 }
 
 void UserCenterLayer::recvPlayerInfo(const FieldTable& resp)
@@ -209,6 +176,11 @@ void UserCenterLayer::recvPlayerInfo(const FieldTable& resp)
     shoujihaotext->setString(maskedPhoneNumber(mobilephone));
 }
 
+void UserCenterLayer::recvDebind(const FieldTable& resp)
+{
+    engine::logLine(std::string("player center: unbinding ") + (resp["flag"].asBool() ? "succeeded" : "failed"));
+}
+
 void UserCenterLayer::isorbangding(bool bound)
 {
     nobangdingbtn->setVisible(!bound);
@@ -220,41 +192,22 @@ void UserCenterLayer::isorbangding(bool bound)
 
 void UserCenterLayer::onCleanup()
 {
-    HostBind().removeRedDot(RED_DOT_TYPE::BIND_PHONE);
-    stopCountdown();
+    // Its pages' layouts and timers went with the center.
+    if (isBuilt()) HostBind().removeRedDot(RED_DOT_TYPE::BIND_PHONE);
     // Nothing else will take the busy indicator off for a request whose
     // reply this center can no longer hear.
     if (registrationPending_) host::current().host_set_wait_state(0);
     registrationPending_ = false;
     forgetRegistration();
+    nicknameDialog_.reset();
     phonePage_.reset();
     accountPage_.reset();
     if (lastCenter().lock().get() == this) lastCenter().reset();
 }
 
-std::shared_ptr<UserCenterLayer> UserCenterLayer::self()
+std::shared_ptr<TipPopupLayer> UserCenterLayer::showCenterNotice(const std::string& text)
 {
-    return std::static_pointer_cast<UserCenterLayer>(shared_from_this());
-}
-
-void UserCenterLayer::onClick(const std::shared_ptr<engine::ui::Widget>& widget,
-                              std::function<void(UserCenterLayer&)> action)
-{
-    const std::weak_ptr<UserCenterLayer> weak = self();
-    widget->addClickEventListener([weak, action = std::move(action)](const std::shared_ptr<engine::Node>&) {
-        if (auto center = weak.lock()) action(*center);
-    });
-}
-
-std::shared_ptr<TipPopupLayer> UserCenterLayer::showNotice(const std::string& text)
-{
-    auto popup = TipPopupLayer::create();
-    popup->setPosition(gVisibleSize.width / 2, gVisibleSize.height / 2);
-    addChild(popup, kNoticeZOrder);
-    auto label = engine::Label::createWithTTF(text, UserCenterStyle::kFont, kNoticeFontSize);
-    label->setPosition(gVisibleSize.width / 2, gVisibleSize.height / 2 + 30);
-    popup->addChild(label, kNoticeTextZOrder);
-    return popup;
+    return showNotice(*this, text, {.font = UserCenterStyle::kFont, .fontSize = 24, .offset = {0, 30}, .zOrder = 30});
 }
 
 bool UserCenterLayer::hasRegisteredAccount() { return playerNumber(PlayerField::REGISTERED) != 0; }

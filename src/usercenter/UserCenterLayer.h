@@ -3,14 +3,17 @@
 #include "src/ui/BaseLayer.h"
 #include "src/util/SecretText.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class AccountRegistrationPage;
 class FieldTable;
+class NicknameDialog;
+class PhoneBindingPage;
+class ScreenLayout;
 class TipPopupLayer;
 
 namespace engine {
@@ -19,10 +22,8 @@ class Sprite;
 namespace engine::ui {
 class Button;
 class CheckBox;
-class EditBox;
 class LoadingBar;
 class Text;
-class Widget;
 }  // namespace engine::ui
 
 // The player center: the profile window over the lobby. Its main panel shows
@@ -70,16 +71,22 @@ public:
     static constexpr std::string_view kPhoneSheet = "src/usercenter/res/photosetfile/bangdingshoujipls.plist";
     static constexpr std::string_view kDirectPhoneSheet = "res/photosetfile/bangdingshoujipls.plist";
 
-    // Registers the descriptor files and commands, builds the main panel
-    // (sending 828), adds the reply handler and makes the center modal.
+    // The center, built through the screen toolkit: its descriptor files
+    // and commands, the reply handler, modality, the main panel, then 828.
     static std::shared_ptr<UserCenterLayer> create();
 
     std::string_view typeName() const override { return "UserCenterLayer"; }
+    ScreenReplies replies() override { return initPBFile(); }
+    bool isModal() const override { return true; }
     void init() override;
-    bool funcReceiveServerCommand(int command, const std::string& body, int errorCode) override;
+    void sendFirstRequest() override;
+    void onUnreadableReply(int command) override;
     void onCleanup() override;
 
-    void initPBFile();
+    // The descriptor files, in their order, and per command its reply.
+    ScreenReplies initPBFile();
+    // The main panel was built from a complete layout.
+    bool isBuilt() const { return layer_userlayer != nullptr; }
     // The binding panel's bound (true) or not-bound (false) state.
     void isorbangding(bool bound);
 
@@ -95,18 +102,29 @@ public:
     void requestOwnPhoto();
 
     // --- nickname ---
+    // Opens the nickname dialog on the main panel.
     void setNickname();
+    // The dialog's change, sent as a profile update whose reply is ours.
+    void sendNicknameChange(const std::string& nickname);
 
     // --- phone binding ---
     // Opens the phone page with `sheet`; `direct`: opened by the host's
     // entry, so that its back button closes the whole center.
     void showBangDingShouJiUI(std::string_view sheet, bool direct);
-    // The verification countdown's tick, every second.
-    void updateyanzheng(double dt);
+    void closePhonePage();
+    // The open phone page, or null.
+    PhoneBindingPage* phonePage() const;
+    // Its countdown: the timer (0 when none runs) and the seconds left (60 when idle).
+    engine::TimerId yanzhenmashu() const;
+    int baseyanzhenmashu() const;
     void showChaKanBindInfoUI();
 
     // --- account registration ---
     void boundAccount();
+    void closeAccountPage();
+    // Sends the registration with the busy indicator on, keeping the name
+    // and the password until the reply hands them to the host.
+    void sendRegistration(const std::string& accountName, SecretText password);
 
     // --- fields ---
     std::shared_ptr<engine::Node> layer_userlayer;  // the main panel
@@ -116,7 +134,13 @@ public:
 
     std::shared_ptr<engine::Sprite> replaceimage;  // the big head picture
     std::shared_ptr<engine::Node> touxiang_adddown;
-    std::vector<std::shared_ptr<engine::ui::CheckBox>> touxiangXuanzhes;
+    // A head box of the main panel and what it carries.
+    struct HeadBox {
+        std::shared_ptr<engine::ui::CheckBox> checkBox;
+        int t_index_ = 0;  // the box number, 1 to 6: with the sex shown it names the head
+        std::shared_ptr<engine::Sprite> picture;  // the head of this box for the sex shown
+    };
+    std::vector<HeadBox> touxiangXuanzhes;
     std::shared_ptr<engine::ui::CheckBox> nanxuanzebtn;
     std::shared_ptr<engine::ui::CheckBox> nvxuanzebtn;
 
@@ -136,84 +160,38 @@ public:
 
     // The bound number from 828, or the number last typed on the phone page.
     SecretText userphonehao;
-    engine::TimerId yanzhenmashu = 0;  // the countdown's timer, 0 when none runs
-    int baseyanzhenmashu = 60;         // seconds left, 60 when idle
 
     // The account name and password of the registration request in flight.
     std::string account;
     SecretText passWord;
 
 private:
-    struct PhonePage {
-        std::shared_ptr<engine::Node> root;
-        bool direct = false;
-        std::shared_ptr<engine::ui::EditBox> phoneBox;
-        std::shared_ptr<engine::ui::EditBox> codeBox;
-        std::shared_ptr<engine::Node> tips1show;
-        std::shared_ptr<engine::Node> tips2show;
-        std::shared_ptr<engine::Node> tips3show;
-        std::shared_ptr<engine::Node> tips4show;
-        std::shared_ptr<engine::ui::Button> zhengchanggetbtn;
-        std::shared_ptr<engine::Node> huoqvtext;
-        std::shared_ptr<engine::Node> chongxinhuoqvtext;
-        std::shared_ptr<engine::ui::Text> daojishishuzitext;
-        std::shared_ptr<engine::Node> daojishipic;
-
-        // Shows exactly the tip `shown` (1 to 4; 0 for none).
-        void showTip(int shown) const;
-    };
-    struct AccountPage {
-        std::shared_ptr<engine::Node> root;
-        std::shared_ptr<engine::ui::EditBox> accountBox;
-        std::shared_ptr<engine::ui::EditBox> passwordBox;
-        std::shared_ptr<engine::ui::EditBox> confirmBox;
-        std::shared_ptr<engine::Node> tips5show;  // the passwords differ
-        std::shared_ptr<engine::Node> tipsPanel;  // the confirmation
-    };
-
-    std::shared_ptr<UserCenterLayer> self();
-    // Calls `action` on the center when `widget` is clicked, while the center lives.
-    void onClick(const std::shared_ptr<engine::ui::Widget>& widget, std::function<void(UserCenterLayer&)> action);
-    // A notice popup over the center with `text`.
-    std::shared_ptr<TipPopupLayer> showNotice(const std::string& text);
     static bool hasRegisteredAccount();
+    // A notice popup over the center.
+    std::shared_ptr<TipPopupLayer> showCenterNotice(const std::string& text);
 
     // main panel
-    void buildHeadControls();
-    void buildBindingPanel();
+    void buildHeadControls(ScreenLayout& layout);
+    void buildBindingPanel(ScreenLayout& layout);
     void openLevelAndVipPanel();
     void recvPlayerInfo(const FieldTable& resp);
+    void recvDebind(const FieldTable& resp);
 
     // profile
-    void chooseHead(int box);
+    // The head box carrying `t_index` was chosen.
+    void chooseHead(int t_index);
     void saveProfile();
     void sendProfileUpdate(const std::string& nickname, const std::optional<std::string>& faceIcon);
 
-    // nickname
     void recvNickname(const FieldTable& resp);
-
-    // phone binding
-    // The phone page while it is open; nullptr once it has closed.
-    PhonePage* openPhonePage();
-    void closePhonePage();
-    void fetchVerifyCode();
-    void bindPhone();
-    void startCountdown(PhonePage& page);
-    void stopCountdown();
     void recvVerifyCode(const FieldTable& resp);
     void recvPhoneBinding(const FieldTable& resp);
-
-    // account registration
-    AccountPage* openAccountPage();
-    void closeAccountPage();
-    void checkPasswords();
-    void sendRegistration();
-    void recvRegistration(const std::optional<FieldTable>& resp);
+    void recvRegistration(const FieldTable& resp);
     void forgetRegistration();
 
-    std::optional<PhonePage> phonePage_;
-    std::optional<AccountPage> accountPage_;
-    std::vector<std::shared_ptr<engine::Sprite>> headBoxPictures_;
+    std::shared_ptr<NicknameDialog> nicknameDialog_;
+    std::shared_ptr<PhoneBindingPage> phonePage_;
+    std::shared_ptr<AccountRegistrationPage> accountPage_;
     // A head box chosen since the last photo: the save switches the host to
     // the built-in head.
     bool headChosen_ = false;

@@ -11,7 +11,7 @@
 #include "src/hostbind/HostBind.h"
 #include "src/hostbind/PlayerFields.h"
 #include "src/net/SendRequest.h"
-#include "src/ui/ShippedLayout.h"
+#include "src/ui/screen/ScreenLayout.h"
 #include "src/usercenter/HeadPicture.h"
 #include "src/usercenter/ProfileFaceIcon.h"
 
@@ -33,22 +33,28 @@ std::string currentPhotoUrl()
 
 }  // namespace
 
-void UserCenterLayer::buildHeadControls()
+void UserCenterLayer::buildHeadControls(ScreenLayout& layout)
 {
-    touxiang_adddown = layoutChild(*layer_userlayer, "touxiang_adddown");
-    nanxuanzebtn = layoutChild<engine::ui::CheckBox>(*layer_userlayer, "CheckBox_2");
-    nvxuanzebtn = layoutChild<engine::ui::CheckBox>(*layer_userlayer, "CheckBox_1");
-    auto quedingbtn = layoutChild<engine::ui::Button>(*layer_userlayer, "quedingbtn");
-    layoutChild(*layer_userlayer, "zidingyibtn")->setVisible(false);
+    touxiang_adddown = layout.required("touxiang_adddown");
+    nanxuanzebtn = layout.required<engine::ui::CheckBox>("CheckBox_2");
+    nvxuanzebtn = layout.required<engine::ui::CheckBox>("CheckBox_1");
+    auto quedingbtn = layout.required<engine::ui::Button>("quedingbtn");
+    auto zidingyibtn = layout.required("zidingyibtn");
+    std::vector<std::shared_ptr<engine::ui::CheckBox>> checkBoxes;
     for (int box = 1; box <= HeadPicture::kBoxes; ++box) {
-        auto checkBox = layoutChild<engine::ui::CheckBox>(*layer_userlayer, "touxiangXuanzhe" + std::to_string(box));
+        checkBoxes.push_back(layout.required<engine::ui::CheckBox>("touxiangXuanzhe" + std::to_string(box)));
+    }
+    if (!layout.complete()) return;
+
+    zidingyibtn->setVisible(false);
+    for (const auto& checkBox : checkBoxes) {
+        const int number = static_cast<int>(touxiangXuanzhes.size()) + 1;
         auto picture = engine::Sprite::create();
-        picture->setName("touxiangXuanzhePic" + std::to_string(box));
+        picture->setName("touxiangXuanzhePic" + std::to_string(number));
         picture->setScale(kBoxPictureScale);
         picture->setPosition(checkBox->getPosition() + kBoxPictureOffset);
         checkBox->getParent()->addChild(picture, checkBox->getLocalZOrder() + 1);
-        touxiangXuanzhes.push_back(checkBox);
-        headBoxPictures_.push_back(picture);
+        touxiangXuanzhes.push_back({checkBox, number, picture});
     }
 
     const int sex = HeadPicture::normalisedSex(playerNumber(PlayerField::SEX));
@@ -58,23 +64,16 @@ void UserCenterLayer::buildHeadControls()
     replaceimage->setPosition(frame.width / 2, frame.height / 2 + kBigPictureRise);
     touxiang_adddown->addChild(replaceimage);
 
-    const std::weak_ptr<UserCenterLayer> weak = self();
-    for (int box = 1; box <= HeadPicture::kBoxes; ++box) {
-        touxiangXuanzhes[static_cast<std::size_t>(box - 1)]->addEventListener(
-            [weak, box](const std::shared_ptr<engine::Node>&, engine::ui::CheckBox::EventType) {
-                if (auto center = weak.lock()) center->chooseHead(box);
-            });
+    for (const auto& box : touxiangXuanzhes) {
+        box.checkBox->addEventListener(
+            bind([index = box.t_index_](UserCenterLayer& center) { center.chooseHead(index); }));
     }
     // Every change, a tap on the selected box too, re-applies the sex: the
     // pair acts as a radio group.
-    nanxuanzebtn->addEventListener([weak](const std::shared_ptr<engine::Node>&, engine::ui::CheckBox::EventType) {
-        if (auto center = weak.lock()) center->setSex(HeadPicture::kMale);
-    });
-    nvxuanzebtn->addEventListener([weak](const std::shared_ptr<engine::Node>&, engine::ui::CheckBox::EventType) {
-        if (auto center = weak.lock()) center->setSex(HeadPicture::kFemale);
-    });
+    nanxuanzebtn->addEventListener(bind([](UserCenterLayer& center) { center.setSex(HeadPicture::kMale); }));
+    nvxuanzebtn->addEventListener(bind([](UserCenterLayer& center) { center.setSex(HeadPicture::kFemale); }));
     setSex(sex);
-    onClick(quedingbtn, [](UserCenterLayer& center) { center.saveProfile(); });
+    onClick(quedingbtn, &UserCenterLayer::saveProfile);
 }
 
 void UserCenterLayer::setSex(int sex)
@@ -83,20 +82,18 @@ void UserCenterLayer::setSex(int sex)
     nvxuanzebtn->setSelected(sex == HeadPicture::kFemale);
     if (sex == xingbie) return;
     xingbie = sex;
-    for (std::size_t i = 0; i < touxiangXuanzhes.size(); ++i) {
-        touxiangXuanzhes[i]->setSelected(false);
-        headBoxPictures_[i]->setTexture(HeadPicture::imageFor(HeadPicture::idForBox(static_cast<int>(i) + 1, sex)));
+    for (const auto& box : touxiangXuanzhes) {
+        box.checkBox->setSelected(false);
+        box.picture->setTexture(HeadPicture::imageFor(HeadPicture::idForBox(box.t_index_, sex)));
     }
 }
 
-void UserCenterLayer::chooseHead(int box)
+void UserCenterLayer::chooseHead(int t_index)
 {
-    for (std::size_t i = 0; i < touxiangXuanzhes.size(); ++i) {
-        touxiangXuanzhes[i]->setSelected(static_cast<int>(i) + 1 == box);
-    }
+    for (const auto& box : touxiangXuanzhes) box.checkBox->setSelected(box.t_index_ == t_index);
     // The host hears of the built-in head only when the player saves.
     headChosen_ = true;
-    const int id = HeadPicture::idForBox(box, xingbie);
+    const int id = HeadPicture::idForBox(t_index, xingbie);
     replaceshowpic(id);
     tuxiangid = id;
 }

@@ -144,7 +144,8 @@ TEST_F(OnlineRewardWindowTest, AClaimGoesOutOnceOnTheGameLinkAndItsReplyAdvances
     EXPECT_TRUE(host->loginCommands().empty());
     EXPECT_EQ(host->callsNamed("host_play_music"), (std::vector<std::string>{"host_play_music 1"}));
     EXPECT_EQ(host->callsNamed("host_track_event"),
-              (std::vector<std::string>{R"(host_track_event "ONLINE_REWARD_RECEIVE" "")"}));
+              (std::vector<std::string>(2, R"(host_track_event "ONLINE_REWARD_RECEIVE" "")")))
+        << "the ignored tap is counted too";
     bool showered = false;
     for (const auto& child : scene->getChildren()) {
         if (auto particles = std::dynamic_pointer_cast<engine::ParticleSystem>(child)) {
@@ -236,6 +237,25 @@ TEST_F(OnlineRewardWindowTest, AShortScheduleEndsDisabledAfterItsLastStep)
     EXPECT_EQ(OnlineReward_layer::send_time, 0) << "no third step to name";
     engine::Director::get().step(0.1);
     EXPECT_FALSE(claimable(*window));
+}
+
+TEST_F(OnlineRewardWindowTest, AClaimWithoutAReplyFreesTheButtonAfterOurTimeOut)
+{
+    setSchedule(schedule({false, false}, 0));
+    auto window = openAndRefresh();
+    tap(window->claimButton);
+    advance(14.5, 0.1);
+    tap(window->claimButton);
+    EXPECT_EQ(claimedTimes().size(), 1u) << "still waiting for the reply";
+    advance(0.6, 0.1);
+    EXPECT_TRUE(loggedContaining("no reply in time"));
+    tap(window->claimButton);
+    EXPECT_EQ(claimedTimes(), (std::vector<std::int64_t>{60, 60})) << "the lost reply no longer holds the button";
+
+    ASSERT_TRUE(claimReply(0, 1));
+    logged.clear();
+    advance(20, 0.1);
+    EXPECT_FALSE(loggedContaining("no reply in time")) << "a reply ends its time-out";
 }
 
 TEST_F(OnlineRewardWindowTest, AStepOfNoKnownKindGetsNoNoticeButTheRestApplies)

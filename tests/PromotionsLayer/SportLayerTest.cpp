@@ -115,7 +115,8 @@ TEST_F(SportLayerTest, ABlankFirstTabHidesEveryPanel)
     for (int code : {104, 105, 106}) {
         host->setVersion("1.0.0.0");
         rebuildHostBind();
-        nlohmann::json list = {{{"action", code}, {"isopen", 1}, {"activename", "10.01"}}, {{"action", 101}, {"isopen", 1}}};
+        nlohmann::json list = {{{"action", code}, {"isopen", 1}, {"activename", "10.01"}},
+                               {{"action", 101}, {"isopen", 1}}};
         auto hub = openWith(list.dump());
         EXPECT_EQ(hub->currentclick, code);
         EXPECT_TRUE(panelsShown(*hub).empty()) << code;
@@ -151,6 +152,18 @@ TEST_F(SportLayerTest, BadgesFollowTheirFlagsAndClearOnlyOnATap)
     tapTab(*hub, 2);
     EXPECT_FALSE(gift->isVisible());
     EXPECT_FALSE(host->redDotData(2));
+}
+
+TEST_F(SportLayerTest, TheLuckyCollectionTabGetsAPlainBadgeFromAHundredCollected)
+{
+    for (const std::int64_t collected : {99, 100}) {
+        host->setPlayerField(14, host::Value(collected));
+        auto hub = openOn({128});
+        const auto& tab = hub->m_btns.at(0);
+        EXPECT_EQ(tab->getChildrenCount(), collected >= 100 ? 3U : 2U) << collected;
+        EXPECT_EQ(tab->badge, nullptr) << "not handed to the host";
+        hub->removeFromParent();
+    }
 }
 
 TEST_F(SportLayerTest, ClosingUnregistersTheTabBadgesAndSwitchesTheLobbyBadge)

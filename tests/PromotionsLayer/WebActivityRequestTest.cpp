@@ -27,8 +27,9 @@ protected:
     // Sends getdata.php for the panel and waits for its completion.
     void sendAndWait(WebActivity::Options options = {})
     {
-        WebActivity::send(*panel, WebEndpoints::getdata, {"7", "a"},
-                          [this](const FieldTable& reply) { replies.push_back(reply); }, std::move(options));
+        WebActivity::send(
+            *panel, WebEndpoints::getdata, {"7", "a"}, [this](const FieldTable& reply) { replies.push_back(reply); },
+            std::move(options));
         ASSERT_TRUE(stepDirectorUntil([] { return engine::Director::get().http().pending() == 0; }));
     }
 
@@ -46,7 +47,9 @@ TEST_F(WebActivityRequestTest, AddressKeepsTheKeyOrderAndEncodesEveryValue)
         std::string query;
     };
     const Case cases[] = {
-        {WebEndpoints::getConfig, {"3001", "c", "7", "1.0.2"}, "getConfig.php?channelid=3001&flag=c&userid=7&version=1.0.2"},
+        {WebEndpoints::getConfig,
+         {"3001", "c", "7", "1.0.2"},
+         "getConfig.php?channelid=3001&flag=c&userid=7&version=1.0.2"},
         {WebEndpoints::getdata, {"7", "a&b=c d"}, "getdata.php?userid=7&spread_id=a%26b%3Dc%20d"},
         {WebEndpoints::getdata, {"7", "渠道"}, "getdata.php?userid=7&spread_id=%E6%B8%A0%E9%81%93"},
         {WebEndpoints::investinfo, {"7"}, "investinfo.php?&userid=7"},
@@ -57,7 +60,8 @@ TEST_F(WebActivityRequestTest, AddressKeepsTheKeyOrderAndEncodesEveryValue)
     for (const auto& c : cases) {
         EXPECT_EQ(WebActivity::address(c.endpoint, c.values), base + "/www/index.php/Web/Actinfo/" + c.query);
     }
-    EXPECT_EQ(WebActivity::address(WebEndpoints::olderGetdata, {"7"}), base + "/index.php/Actinfo/getdata.php?userid=7");
+    EXPECT_EQ(WebActivity::address(WebEndpoints::olderGetdata, {"7"}),
+              base + "/index.php/Actinfo/getdata.php?userid=7");
     EXPECT_EQ(WebActivity::address(WebEndpoints::getdata, {"7"}), std::nullopt) << "a missing value is refused";
 }
 
@@ -70,10 +74,10 @@ TEST_F(WebActivityRequestTest, OnlyCompleteRepliesOfStatus200To206WithAnArrayOrO
         bool accepted;
     };
     const Case cases[] = {
-        {true, 199, "{}", false},       {true, 200, "{}", true},          {true, 206, "[1]", true},
-        {true, 207, "{}", false},       {true, 500, "{}", false},         {true, 200, "<html>", false},
-        {true, 200, "\"text\"", false}, {true, 200, "12", false},         {true, 200, "null", false},
-        {true, 200, "true", false},     {false, 0, "", false},            {true, 200, "[]", true},
+        {true, 199, "{}", false},       {true, 200, "{}", true},  {true, 206, "[1]", true},
+        {true, 207, "{}", false},       {true, 500, "{}", false}, {true, 200, "<html>", false},
+        {true, 200, "\"text\"", false}, {true, 200, "12", false}, {true, 200, "null", false},
+        {true, 200, "true", false},     {false, 0, "", false},    {true, 200, "[]", true},
     };
     for (const auto& c : cases) {
         engine::HttpResponse response;
@@ -103,8 +107,9 @@ TEST_F(WebActivityRequestTest, BusyGoesOffOnceWhateverTheOutcome)
 TEST_F(WebActivityRequestTest, AReplyAfterThePanelClosedOnlyTurnsBusyOff)
 {
     server.setPage("/www/index.php/Web/Actinfo/getdata.php", 200, R"({"isopen":"success"})");
-    WebActivity::send(*panel, WebEndpoints::getdata, {"7", "a"},
-                      [this](const FieldTable& reply) { replies.push_back(reply); }, WebActivity::showingBusy());
+    WebActivity::send(
+        *panel, WebEndpoints::getdata, {"7", "a"}, [this](const FieldTable& reply) { replies.push_back(reply); },
+        WebActivity::showingBusy());
     panel->removeFromParent();
     ASSERT_TRUE(stepDirectorUntil([] { return engine::Director::get().http().pending() == 0; }));
     EXPECT_TRUE(replies.empty());

@@ -20,7 +20,8 @@ TEST(RushCountdownTextsTest, HoursAndMinutesWithALeadingZero)
         const char* hours;
         const char* minutes;
     };
-    const Case cases[] = {{3661, "01", "01"}, {59, "00", "00"}, {360000, "100", "00"}, {0, "00", "00"}, {-5, "00", "00"}};
+    const Case cases[] = {
+        {3661, "01", "01"}, {59, "00", "00"}, {360000, "100", "00"}, {0, "00", "00"}, {-5, "00", "00"}};
     for (const auto& c : cases) {
         const auto texts = RushCountdownTexts::of(c.seconds);
         EXPECT_EQ(texts.hours, c.hours) << c.seconds;
@@ -30,8 +31,14 @@ TEST(RushCountdownTextsTest, HoursAndMinutesWithALeadingZero)
 
 nlohmann::json goods(int type, double price, int status = RushGoods::kOpen, const char* pic = "qianggou_gold02")
 {
-    return {{"id", 40 + type},   {"typeid", type},       {"shopvalue", price},     {"sourcegetscore", 800},
-            {"lastgetscore", 1000}, {"surpluschange", 3}, {"totalchange", 10},     {"othershopstatus", status},
+    return {{"id", 40 + type},
+            {"typeid", type},
+            {"shopvalue", price},
+            {"sourcegetscore", 800},
+            {"lastgetscore", 1000},
+            {"surpluschange", 3},
+            {"totalchange", 10},
+            {"othershopstatus", status},
             {"pic", pic}};
 }
 
@@ -67,7 +74,9 @@ protected:
 TEST_F(XianliangQianggouLayerTest, ARunningRoundShowsItsGoodsAndCountsDown)
 {
     host->setChannel("1", "渠道 a&b");
-    open({{"isopen", "success"}, {"endtime", "3661"}, {"data", {goods(1, 6), goods(0, 0), goods(2, 0, RushGoods::kDone)}}});
+    open({{"isopen", "success"},
+          {"endtime", "3661"},
+          {"data", {goods(1, 6), goods(0, 0), goods(2, 0, RushGoods::kDone)}}});
     EXPECT_EQ(panel->QianggouListData.size(), 3U);
     EXPECT_EQ(panel->m_innerLayer->liveCells().size(), 3U);
     EXPECT_THAT(labelTexts(panel), ::testing::Contains("（抢购活动每天0点、12点开启，同一商品每轮限购一次）"));
@@ -204,13 +213,19 @@ TEST_F(XianliangQianggouLayerTest, RowsByStateAndUnbuyableRows)
 {
     auto noPrice = goods(1, 6);
     noPrice.erase("shopvalue");
-    open({{"isopen", "success"}, {"endtime", 600}, {"data", {goods(1, 6, RushGoods::kSoldOut), goods(1, 6, 7), noPrice}}});
+    auto fractionalAmount = goods(0, 0);
+    fractionalAmount["lastgetscore"] = 1000.5;
+    open({{"isopen", "success"},
+          {"endtime", 600},
+          {"data", {goods(1, 6, RushGoods::kSoldOut), goods(1, 6, 7), noPrice, fractionalAmount}}});
     EXPECT_FALSE(rowButton(0)->isVisible());
     EXPECT_TRUE(panel->m_innerLayer->cellAtIndex(0)->findChildByName("selloff")->isVisible());
     EXPECT_TRUE(rowButton(1)->isVisible());
     EXPECT_TRUE(panel->m_innerLayer->cellAtIndex(1)->findChildByName("selloff")->isVisible());
     tap(rowButton(1));
     tap(rowButton(2));
+    panel->m_innerLayer->jumpToBottom();
+    tap(rowButton(3));
     settle();
     EXPECT_EQ(hits("rushshop.php"), 0);
 }

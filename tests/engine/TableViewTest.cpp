@@ -110,8 +110,8 @@ TEST_F(TableViewTest, ReloadStartsAgainAtTheTopWithTheNewCount)
 {
     std::size_t rows = 20;
     auto table = TableView::create(kView, kRow);
-    table->setDataSource({[&rows](TableView&) { return rows; },
-                          [](TableView&, std::size_t) { return TableViewCell::create(); }});
+    table->setDataSource(
+        {[&rows](TableView&) { return rows; }, [](TableView&, std::size_t) { return TableViewCell::create(); }});
     table->reloadData();
     table->jumpToBottom();
     rows = 3;

@@ -316,7 +316,9 @@ TEST_F(EverydayRegisterTest, SignInRedrawsFromTheReplyAndIsSentOnce)
     tap(window->findChildByName("everyBtn"));
     tap(window->findChildByName("everyBtn"));
     EXPECT_EQ(sent(kSign), 1u) << "the second press is ignored while the first is out";
-    EXPECT_EQ(host->callsNamed("host_track_event").size(), 1u);
+    EXPECT_EQ(host->callsNamed("host_track_event"),
+              (std::vector<std::string>(2, R"(host_track_event "DAILY_SIGN_SIGN" "")")))
+        << "the ignored press is counted too";
 
     host->clearCalls();
     sign({{"coutinueCount", 8},
@@ -339,6 +341,42 @@ TEST_F(EverydayRegisterTest, SignInRedrawsFromTheReplyAndIsSentOnce)
     EXPECT_EQ(takeNotices(), (std::vector<std::string>{"今日已经签到"}));
     tap(window->findChildByName("sing15day"));
     EXPECT_EQ(sent(kBox), 1u);
+}
+
+TEST_F(EverydayRegisterTest, ARequestWithoutAReplyFreesItsButtonAfterOurTimeOut)
+{
+    const std::pair<const char*, int> cases[] = {{"everyBtn", kSign}, {"sing15day", kBox}};
+    for (const auto& [button, command] : cases) {
+        SCOPED_TRACE(button);
+        open();
+        index({{"totalCount", 3}, {"totalItems", Json::array({box(3, 1)})}});
+        host->clearSentCommands();
+        tap(window->findChildByName(button));
+        advance(14.5);
+        tap(window->findChildByName(button));
+        EXPECT_EQ(sent(command), 1u) << "still waiting for the reply";
+        advance(0.6);
+        EXPECT_TRUE(loggedContaining("no reply in time"));
+        tap(window->findChildByName(button));
+        EXPECT_EQ(sent(command), 2u) << "the lost reply no longer holds the button";
+        window->removeFromParent();
+        logged.clear();
+    }
+}
+
+TEST_F(EverydayRegisterTest, AReplyInTimeEndsItsTimeOut)
+{
+    open();
+    index({{"totalCount", 2}});
+    window->Btn_reigster_call_back();
+    sign({{"coutinueCount", 1}, {"totalCount", 3}, {"days", maskOf({20})}});
+    takeNotices();
+    window->Btn_box_call_back(3);
+    advance(5);
+    ASSERT_TRUE(deliver(kBox, "QianDaoProto.QianDaoTotalRecvResp", {{"nowScore", 1}}));
+    takeNotices();
+    advance(20);
+    EXPECT_FALSE(loggedContaining("no reply in time"));
 }
 
 TEST_F(EverydayRegisterTest, SignReplyBoxEntriesWinOverTheCountAndAnEmptyAwardShowsTheTitleAlone)

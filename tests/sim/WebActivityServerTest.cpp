@@ -77,3 +77,49 @@ TEST_F(WebActivityServerTest, ALaterAnswerReplacesTheEarlierOneAndKeepsItsStatus
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WebActivityServerTest, AnswersWithQueryPairsGoFirstForTheRequestsHoldingThem)
+{
+    server.setAnswer("/p", 200, "plain");
+    server.setAnswer("/p?page=2", 200, "second");
+    server.setAnswer("/p?page=2&name=%E5%B0%8F", 200, "second, named");
+    EXPECT_EQ(get("/p?userid=1&page=2").body, "second");
+    EXPECT_EQ(get("/p?page=2&userid=1&name=%E5%B0%8F").body, "second, named");
+    EXPECT_EQ(get("/p?page=3").body, "plain");
+    EXPECT_EQ(get("/p").body, "plain");
+}
+
+TEST_F(WebActivityServerTest, HeldRequestsWaitUntilReleasedOldestFirstOrAllAtOnce)
+{
+    server.setAnswer("/held", 200, "{}");
+    server.hold("/held");
+    std::vector<std::string> done;
+    for (const char* target : {"/held?n=1", "/held?n=2", "/held?n=3"}) {
+        client.get({server.baseUrl() + target, 5}, [&done, target](const engine::HttpResponse&) { done.push_back(target); });
+    }
+    const auto pollUntil = [&](auto condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!condition() && std::chrono::steady_clock::now() < deadline) {
+            client.poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    pollUntil([&] { return server.heldCount() == 3; });
+    EXPECT_TRUE(done.empty());
+
+    // The second to arrive, whichever connection brought it.
+    const std::string second = logged().at(1).substr(std::string("web: GET ").size());
+    EXPECT_EQ(server.release("/held", 2), 1U);
+    pollUntil([&] { return done.size() == 1; });
+    EXPECT_EQ(done, (std::vector<std::string>{second}));
+    EXPECT_EQ(server.release("/held", 5), 0U) << "only two are still held";
+
+    EXPECT_EQ(server.release("/held"), 2U);
+    pollUntil([&] { return done.size() == 3; });
+    EXPECT_EQ(server.heldCount(), 0U);
+    EXPECT_EQ(get("/held").status, 200) << "a released path is held no more";
+}
+
+}  // namespace

@@ -106,7 +106,7 @@ TEST_F(PhoneBindingTest, ANumberAlreadyBoundShowsTipOneAndNoCountdown)
     askCode("13812345678");
     verifyCodeReply("INFO_REGISTED");
     EXPECT_EQ(tips(), (std::vector<bool>{true, false, false, false}));
-    EXPECT_EQ(center->yanzhenmashu, 0u);
+    EXPECT_EQ(center->yanzhenmashu(), 0u);
     EXPECT_TRUE(getCodeButton()->isTouchEnabled());
     verifyCodeReply("SOMETHING_ELSE");
     EXPECT_EQ(tips(), (std::vector<bool>{true, false, false, false}));
@@ -121,7 +121,7 @@ TEST_F(PhoneBindingTest, CountdownRunsFromSixtyToTheButtonsReturn)
     EXPECT_FALSE(widget("huoqvtext")->isVisible());
     EXPECT_TRUE(countdownLabel()->isVisible());
     EXPECT_TRUE(widget("daojishipic")->isVisible());
-    EXPECT_NE(center->yanzhenmashu, 0u);
+    EXPECT_NE(center->yanzhenmashu(), 0u);
 
     std::vector<std::string> shown;
     for (int second = 1; second < 60; ++second) {
@@ -141,20 +141,20 @@ TEST_F(PhoneBindingTest, CountdownRunsFromSixtyToTheButtonsReturn)
     EXPECT_FALSE(countdownLabel()->isVisible());
     EXPECT_FALSE(widget("daojishipic")->isVisible());
     EXPECT_EQ(countdownLabel()->getString(), "60");
-    EXPECT_EQ(center->yanzhenmashu, 0u);
-    EXPECT_EQ(center->baseyanzhenmashu, 60);
+    EXPECT_EQ(center->yanzhenmashu(), 0u);
+    EXPECT_EQ(center->baseyanzhenmashu(), 60);
 }
 
 TEST_F(PhoneBindingTest, ASecondCodeWhileCountingStartsNoSecondTimer)
 {
     openPage();
     startCountdown();
-    const auto timer = center->yanzhenmashu;
+    const auto timer = center->yanzhenmashu();
     // Frames of a quarter second add up exactly: no tick falls early or late.
     advance(10, 0.25);
     EXPECT_EQ(countdownLabel()->getString(), "50");
     verifyCodeReply("OK");
-    EXPECT_EQ(center->yanzhenmashu, timer);
+    EXPECT_EQ(center->yanzhenmashu(), timer);
     advance(1, 0.25);
     EXPECT_EQ(countdownLabel()->getString(), "49") << "one second a tick, not two";
     advance(48, 0.25);
@@ -171,8 +171,8 @@ TEST_F(PhoneBindingTest, BackDuringACountdownLeavesAFreshPageNextTime)
     tapNamed("fanhuibtn", phonePage);
     EXPECT_TRUE(phonePage->isCleanedUp());
     EXPECT_TRUE(center->layer_userlayer->isVisible());
-    EXPECT_EQ(center->yanzhenmashu, 0u);
-    EXPECT_EQ(center->baseyanzhenmashu, 60);
+    EXPECT_EQ(center->yanzhenmashu(), 0u);
+    EXPECT_EQ(center->baseyanzhenmashu(), 60);
     EXPECT_TRUE(host->callsNamed("host_play_music").empty());
 
     tap(center->nobangdingbtn);
@@ -194,7 +194,7 @@ TEST_F(PhoneBindingTest, LateRepliesTouchNoWidgetOfAClosedPage)
     tapNamed("fanhuibtn", phonePage);
     verifyCodeReply("OK");
     EXPECT_TRUE(button->isTouchEnabled());
-    EXPECT_EQ(center->yanzhenmashu, 0u) << "no countdown for a closed page";
+    EXPECT_EQ(center->yanzhenmashu(), 0u) << "no countdown for a closed page";
     EXPECT_TRUE(loggedContaining("verification-code reply ignored"));
     bindReply(CMD::LOGINSERVER_BIND_ACCOUNT, "VERIFYCODEERROR");
     EXPECT_FALSE(closedPage->findChildByName("tips2show")->isVisible());
@@ -242,7 +242,7 @@ TEST_F(PhoneBindingTest, SuccessGrantsTheGoldAndShowsTheBoundNumber)
     EXPECT_EQ(host->playerField(3), host::Value(150));
     EXPECT_EQ(host->callsNamed("host_refresh_bondbtn_visible").back(), "host_refresh_bondbtn_visible 0");
     EXPECT_EQ(host->redDotStatus(RED_DOT_TYPE::DT_TX), false);
-    EXPECT_EQ(center->yanzhenmashu, 0u);
+    EXPECT_EQ(center->yanzhenmashu(), 0u);
     EXPECT_TRUE(center->bangdingbtn->isVisible());
     EXPECT_FALSE(center->nobangdingbtn->isVisible());
     EXPECT_FALSE(center->m_reddot->isVisible());
@@ -261,11 +261,18 @@ TEST_F(PhoneBindingTest, SuccessGrantsTheGoldAndShowsTheBoundNumber)
     EXPECT_TRUE(center->layer_userlayer->isVisible());
 }
 
-TEST_F(PhoneBindingTest, SuccessWithoutScoreLeavesTheGoldAlone)
+TEST_F(PhoneBindingTest, SuccessAddsWhateverScoreTheServerSends)
 {
-    openPage();
-    bindReply(CMD::LOGINSERVER_BIND_ACCOUNT, "SUCCESS", 0);
-    EXPECT_TRUE(host->callsNamed("host_call_set_userinfo").empty());
+    const std::pair<int, int> cases[] = {{0, 100}, {-30, 70}, {7, 107}};
+    for (const auto& [score, gold] : cases) {
+        SCOPED_TRACE(score);
+        host->setPlayerField(3, 100);
+        openPage();
+        bindReply(CMD::LOGINSERVER_BIND_ACCOUNT, "SUCCESS", score);
+        EXPECT_EQ(host->playerField(3), host::Value(gold));
+        EXPECT_EQ(host->callsNamed("host_call_set_userinfo").size(), 1u) << "the new total is written";
+        center->removeFromParent();
+    }
 }
 
 TEST_F(PhoneBindingTest, ViewButtonShowsTheBoundNumberFromThePlayerInfo)
@@ -293,7 +300,7 @@ TEST_F(PhoneBindingTest, DirectEntryOpensThePageForGuestsAndItsBackClosesTheWhol
     EXPECT_EQ(host->loginCommands().at(0).command, CMD::LOGINSERVER_PLAYERINFO);
 
     startCountdown();
-    const auto timer = center->yanzhenmashu;
+    const auto timer = center->yanzhenmashu();
     host->clearCalls();
     tapNamed("fanhuibtn", phonePage);
     EXPECT_TRUE(center->isCleanedUp());

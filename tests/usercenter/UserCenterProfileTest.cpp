@@ -20,7 +20,7 @@ protected:
     std::vector<bool> selectedBoxes() const
     {
         std::vector<bool> selected;
-        for (const auto& box : center->touxiangXuanzhes) selected.push_back(box->isSelected());
+        for (const auto& box : center->touxiangXuanzhes) selected.push_back(box.checkBox->isSelected());
         return selected;
     }
     static std::vector<std::string> heads(std::initializer_list<int> ids)
@@ -60,9 +60,12 @@ TEST_F(UserCenterProfileTest, SexBoxesShowTheHeadsOfThatSexWhileTheBigPictureSta
     EXPECT_TRUE(center->nanxuanzebtn->isSelected());
     EXPECT_FALSE(center->nvxuanzebtn->isSelected());
     EXPECT_EQ(selectedBoxes(), std::vector<bool>(6, false));
+    for (std::size_t i = 0; i < center->touxiangXuanzhes.size(); ++i) {
+        EXPECT_EQ(center->touxiangXuanzhes[i].t_index_, static_cast<int>(i) + 1) << "each box carries its number";
+    }
     auto picture = find<engine::Sprite>("touxiangXuanzhePic2");
     EXPECT_EQ(picture->getScale(), 0.83);
-    EXPECT_EQ(picture->getPosition(), (center->touxiangXuanzhes[1]->getPosition() + engine::Vec2{-2, 1}));
+    EXPECT_EQ(picture->getPosition(), (center->touxiangXuanzhes[1].checkBox->getPosition() + engine::Vec2{-2, 1}));
 
     tap(center->nvxuanzebtn);
     EXPECT_EQ(boxPictures(), heads({2, 4, 6, 8, 10, 12}));
@@ -85,15 +88,15 @@ TEST_F(UserCenterProfileTest, ChoosingAHeadSelectsOneBoxAndShowsItsHeadForTheSho
 {
     open();
     tap(center->nvxuanzebtn);
-    tap(center->touxiangXuanzhes[3]);
+    tap(center->touxiangXuanzhes[3].checkBox);
     EXPECT_EQ(center->tuxiangid, 8);
     EXPECT_EQ(center->replaceimage->getImageName(), "icon/touxiang_8.png");
     EXPECT_EQ(selectedBoxes(), (std::vector<bool>{false, false, false, true, false, false}));
-    tap(center->touxiangXuanzhes[3]);
-    EXPECT_TRUE(center->touxiangXuanzhes[3]->isSelected()) << "a tap on the chosen box leaves it chosen";
+    tap(center->touxiangXuanzhes[3].checkBox);
+    EXPECT_TRUE(center->touxiangXuanzhes[3].checkBox->isSelected()) << "a tap on the chosen box leaves it chosen";
 
     tap(center->nanxuanzebtn);
-    tap(center->touxiangXuanzhes[3]);
+    tap(center->touxiangXuanzhes[3].checkBox);
     EXPECT_EQ(center->tuxiangid, 7);
 }
 
@@ -101,7 +104,7 @@ TEST_F(UserCenterProfileTest, AChosenHeadChangesThePhotoStateOnlyWhenSaved)
 {
     host->setPhotoState("1");
     open();
-    tap(center->touxiangXuanzhes[0]);
+    tap(center->touxiangXuanzhes[0].checkBox);
     tapNamed("closebtn");
     EXPECT_TRUE(host->callsNamed("host_call_setzidingphoto").empty());
     EXPECT_EQ(host->photoState(), "1") << "closing without saving keeps the host's photo state";
@@ -109,7 +112,7 @@ TEST_F(UserCenterProfileTest, AChosenHeadChangesThePhotoStateOnlyWhenSaved)
 
     open();
     host->setPlayerField(11, "http://photo/old.png");
-    tap(center->touxiangXuanzhes[1]);
+    tap(center->touxiangXuanzhes[1].checkBox);
     host->clearSentCommands();
     tapNamed("quedingbtn");
     EXPECT_EQ(host->photoState(), "2");
@@ -186,7 +189,7 @@ TEST_F(UserCenterProfileTest, PhotoHooksReachTheOpenCenter)
     EXPECT_EQ(center->touxiang_adddown->getChildrenCount(), 1u) << "the old picture is gone";
     EXPECT_EQ(center->tuxiangid, 1);
 
-    tap(center->touxiangXuanzhes[2]);
+    tap(center->touxiangXuanzhes[2].checkBox);
     EXPECT_EQ(center->replaceimage->getImageName(), "icon/touxiang_5.png");
     EXPECT_EQ(center->replaceimage->getScale(), 0.5) << "the built-in head takes the photo's place and scale";
 

@@ -32,6 +32,14 @@ struct ScreenOfAction<R (C::*)(A...) const> {
     using type = C;
 };
 
+// Calls `action` with the screen alone, the caller's arguments dropped. A
+// template over them, so the call is checked only where it is made.
+template <class Action, class Screen, class... Dropped>
+void invokeWithScreenOnly(Action& action, Screen& screen, Dropped&&...)
+{
+    std::invoke(action, screen);
+}
+
 // A callback that runs `action` on `screen` while the screen lives, holding
 // it for the length of the call so the action may close it. Whatever the
 // caller passes (a sender, an event, the elapsed time) reaches the action when
@@ -45,7 +53,7 @@ auto bindToScreen(const std::shared_ptr<Screen>& screen, Action action)
         if constexpr (std::is_invocable_v<Action&, Screen&, decltype(args)...>) {
             std::invoke(action, *protector, std::forward<decltype(args)>(args)...);
         } else {
-            std::invoke(action, *protector);
+            invokeWithScreenOnly(action, *protector, std::forward<decltype(args)>(args)...);
         }
     };
 }

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "src/ui/screen/ScreenLayout.h"
+
+#include <memory>
+#include <string_view>
+#include <utility>
+
+class UserCenterLayer;
+
+namespace engine {
+class Node;
+}
+
+// A page of the player center: the layout it adds to the center (or to the
+// main panel), the widgets it takes from that layout and the timers it runs
+// on it, which stop when the layout goes. The page drives its layout rather
+// than wrapping it in a node of its own, so the scene keeps the shape and
+// the tags of the layout files.
+class UserCenterPage {
+public:
+    UserCenterPage(const std::shared_ptr<UserCenterLayer>& center, std::shared_ptr<engine::Node> root);
+    virtual ~UserCenterPage() = default;
+    UserCenterPage(const UserCenterPage&) = delete;
+    UserCenterPage& operator=(const UserCenterPage&) = delete;
+
+    // The layout is still shown: not closed, and the center not cleaned up.
+    bool isOpen() const;
+    // Takes the layout away, and with it the page's timers.
+    void close();
+    const std::shared_ptr<engine::Node>& root() const { return root_; }
+
+protected:
+    // A page of the layout `file` on `center`, built; null when the layout
+    // is incomplete (logged), and then nothing shows.
+    template <class Page, class... Args>
+    static std::shared_ptr<Page> make(const std::shared_ptr<UserCenterLayer>& center, std::string_view file,
+                                      Args&&... args)
+    {
+        ScreenLayout layout("UserCenterLayer", file);
+        auto page = std::make_shared<Page>(center, layout.root(), std::forward<Args>(args)...);
+        return static_cast<UserCenterPage&>(*page).build(layout) ? page : nullptr;
+    }
+    // Takes the widgets from `layout` and shows the page; false, showing
+    // nothing, when the layout lacks one.
+    virtual bool build(ScreenLayout& layout) = 0;
+
+    // The center while it lives; the page never keeps it alive.
+    std::shared_ptr<UserCenterLayer> center() const { return center_.lock(); }
+
+private:
+    std::weak_ptr<UserCenterLayer> center_;
+    std::shared_ptr<engine::Node> root_;
+};
