@@ -5,7 +5,10 @@
 #include "src/PromotionsLayer/QuanminsmallLayer.h"
 #include "src/PromotionsLayer/XianliangQianggouLayer.h"
 #include "src/PromotionsLayer/collectGameLayer.h"
+#include "src/PromotionsLayer/crazyTurntableLayer.h"
+#include "src/PromotionsLayer/investmentPlanLayer.h"
 #include "src/PromotionsLayer/shareRewardLayer.h"
+#include "src/PromotionsLayer/xunbaojijinLayer.h"
 
 #include <array>
 
@@ -22,6 +25,10 @@ const std::array kMakers{
     HubPanelMaker{ActivityCode::RUSH_PURCHASE, "xianliangqiangLayer", &makePanel<XianliangQianggouLayer>, {}},
     HubPanelMaker{ActivityCode::LUCKY_BAG, "smallgamelayer", &makePanel<QuanminsmallLayer>, {}},
     HubPanelMaker{ActivityCode::ONE_YUAN, "oneRechargeLayer", &makePanel<OneRechargeLayer>, {}},
+    HubPanelMaker{ActivityCode::TREASURE_FUND, "xunbaojijinLayer", &makePanel<xunbaojijinLayer>, {}},
+    HubPanelMaker{ActivityCode::LUCKY_WHEEL, "crazyTurntableLayer", &makePanel<crazyTurntableLayer>, {}},
+    HubPanelMaker{ActivityCode::INVESTMENT_PLAN, "investmentPlanLayer", &makePanel<investmentPlanLayer>,
+                  investmentPlanLayer::kTag},
     HubPanelMaker{ActivityCode::LUCKY_COLLECTION, "collectGameLayer", &makePanel<collectGameLayer>, {}},
     HubPanelMaker{ActivityCode::SHARE_REWARD, "shareRewardLayer", &makePanel<shareRewardLayer>, {}},
 };

@@ -1,7 +1,6 @@
 #include "src/PromotionsLayer/XianliangQianggouLayer.h"
 
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
@@ -22,7 +21,6 @@ namespace {
 
 constexpr const char* kFont = "fonts/fangzheng.ttf";
 constexpr int kRushPurchaseResult = 302;
-constexpr int kDialogZ = 1000;
 constexpr engine::Vec2 kCountdownPosition{700, 540};
 constexpr engine::Vec2 kComingSoonPosition{700, 300};
 constexpr engine::Vec2 kListOrigin{390, 130};
@@ -45,10 +43,7 @@ std::shared_ptr<XianliangQianggouLayer> XianliangQianggouLayer::create() { retur
 void XianliangQianggouLayer::init()
 {
     auto& director = engine::Director::get();
-    // The hot update may bring newer pictures of the panel.
-    if (const std::string writable = WRITEABLEPATH(); !writable.empty()) {
-        director.fileUtils().addSearchPath(writable + std::string(kResourceFolder));
-    }
+    addWritableSearchPath(kResourceFolder);
     director.spriteFrames().addSpriteFramesWithFile(kSheet);
     director.spriteFrames().addSpriteFramesWithFile(kVipSheet);
     m_btnSize = director.spriteFrames().frameSize(kRowFrame).value_or(engine::Size{});
@@ -258,9 +253,5 @@ void XianliangQianggouLayer::onPurchaseReply(const FieldTable& reply, int type, 
 
 void XianliangQianggouLayer::openResultDialog(const std::string& text)
 {
-    auto dialog = tipsDialogLayer::create();
-    addChild(dialog, kDialogZ);
-    dialog->setClickConfirmType(kRushPurchaseResult);
-    dialog->setOnlyConfirmButton();
-    dialog->setTipsContent(text);
+    tipsDialogLayer::openOn(*this, kRushPurchaseResult, text, true);
 }

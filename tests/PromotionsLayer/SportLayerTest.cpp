@@ -5,6 +5,7 @@
 #include "src/PromotionsLayer/HubPanels.h"
 #include "src/PromotionsLayer/SportLayer.h"
 #include "src/PromotionsLayer/SportTabButton.h"
+#include "src/PromotionsLayer/investmentPlanLayer.h"
 #include "src/config/RedDot.h"
 #include "src/entries.h"
 #include "tests/PromotionsLayer/PromotionsTest.h"
@@ -92,6 +93,10 @@ TEST_F(SportLayerTest, EmptyListsCreateThePanelsHiddenAndBadRepliesCreateNothing
         auto hub = openWith(body);
         EXPECT_TRUE(hub->SportListData.empty()) << body;
         EXPECT_TRUE(panelsShown(*hub).empty()) << body;
+        std::vector<int> made;
+        for (const auto& panel : hub->panels) made.push_back(panel.code);
+        EXPECT_EQ(made, (std::vector<int>{101, 102, 120, 125, 126, 127, 128, 129})) << body;
+        EXPECT_NE(std::dynamic_pointer_cast<investmentPlanLayer>(hub->getChildByTag(20000)), nullptr) << body;
         hub->removeFromParent();
     }
     for (const char* body : {"not json", "12", "\"text\"", "null"}) {

@@ -31,6 +31,7 @@ constexpr int kTypeInvestmentResult = 201;
 constexpr int kTypeTreasureSuccess = 301;
 constexpr int kTypeRushPurchaseResult = 302;
 
+constexpr int kOpenerZ = 1000;
 constexpr engine::Vec2 kSingleConfirmPosition{290, 70};
 constexpr double kInvestmentLineY = 170;
 constexpr engine::Vec2 kInvestmentImagePosition{290, 250};
@@ -50,6 +51,17 @@ std::shared_ptr<tipsDialogLayer> tipsDialogLayer::create()
     auto layer = open<tipsDialogLayer>();
     setOpenLayerAnimation(layer);
     return layer;
+}
+
+std::shared_ptr<tipsDialogLayer> tipsDialogLayer::openOn(engine::Node& panel, int type, std::string text,
+                                                         bool onlyConfirm)
+{
+    auto dialog = create();
+    panel.addChild(dialog, kOpenerZ);
+    dialog->setClickConfirmType(type);
+    if (onlyConfirm) dialog->setOnlyConfirmButton();
+    dialog->setTipsContent(std::move(text));
+    return dialog;
 }
 
 void tipsDialogLayer::init()

@@ -30,6 +30,9 @@ class Text;
 class tipsDialogLayer : public BaseLayer {
 public:
     static std::shared_ptr<tipsDialogLayer> create();
+    // A dialog of `type` with `text`, added to `panel` above its content,
+    // with the confirm button alone when `onlyConfirm`.
+    static std::shared_ptr<tipsDialogLayer> openOn(engine::Node& panel, int type, std::string text, bool onlyConfirm);
 
     std::string_view typeName() const override { return "tipsDialogLayer"; }
     void init() override;
