@@ -88,10 +88,7 @@ FieldTable boxEntry(const FieldTable& totalItems, int day)
 
 std::shared_ptr<everydayRegisterLayer> everydayRegisterLayer::create_layer()
 {
-    // The hot update may bring newer resources of the window.
-    if (const std::string writable = WRITEABLEPATH(); !writable.empty()) {
-        engine::Director::get().fileUtils().addSearchPath(writable + kResourceFolder);
-    }
+    addWritableSearchPath(kResourceFolder);
     return open<everydayRegisterLayer>();
 }
 
