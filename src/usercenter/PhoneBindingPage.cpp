@@ -20,7 +20,7 @@ constexpr const char* kPhoneLayout = "src/usercenter/res/BangDinginfoLayer.csb";
 constexpr int kPageZOrder = 21;
 constexpr std::size_t kPhoneNumberBytes = 11;
 
-InputBoxSpec phonePageBox(std::string name, std::string placeholder)
+InputBoxStyle phonePageBox(std::string name, std::string placeholder)
 {
     return {
         .name = std::move(name),
@@ -37,10 +37,10 @@ InputBoxSpec phonePageBox(std::string name, std::string placeholder)
 }
 
 // An input box in the place of `place`, which the box replaces.
-std::shared_ptr<engine::ui::EditBox> boxInPlaceOf(engine::Node& place, const InputBoxSpec& spec)
+std::shared_ptr<engine::ui::EditBox> boxInPlaceOf(engine::Node& place, const InputBoxStyle& style)
 {
     place.setVisible(false);
-    auto box = makeInputBox(spec, place.getPosition());
+    auto box = makeInputBox(style, place.getPosition());
     place.getParent()->addChild(box, place.getLocalZOrder());
     return box;
 }

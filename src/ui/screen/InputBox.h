@@ -8,7 +8,7 @@
 
 // What an input box is: its look, its name for tools and scenarios, and how
 // it takes text.
-struct InputBoxSpec {
+struct InputBoxStyle {
     std::string name;
     engine::Size size;
     std::string backgroundFrame;  // stretched behind the text
@@ -22,4 +22,4 @@ struct InputBoxSpec {
 
 // The one input-box builder: an edit box anchored at its centre, placed at
 // `centre` in its parent's coordinates. The caller adds it.
-std::shared_ptr<engine::ui::EditBox> makeInputBox(const InputBoxSpec& spec, engine::Vec2 centre);
+std::shared_ptr<engine::ui::EditBox> makeInputBox(const InputBoxStyle& style, engine::Vec2 centre);
