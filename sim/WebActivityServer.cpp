@@ -80,8 +80,9 @@ struct WebActivityServer::Impl {
 
     void answer(const httplib::Request& request, httplib::Response& response)
     {
-        log("web: GET " + request.target);
         std::unique_lock lock(mutex);
+        // Under the lock: the log shows held requests in the order they wait.
+        log("web: GET " + request.target);
         if (held.contains(request.path)) {
             auto waiting = std::make_shared<Waiting>();
             waiters[request.path].push_back(waiting);
