@@ -3,6 +3,12 @@
 #include "engine/NoDestructor.h"
 #include "host/Host.h"
 #include "src/entries.h"
+#include "src/net/ReplyOrder.h"
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <utility>
 
 namespace CommandHandler {
 namespace {
@@ -35,20 +41,69 @@ void removeEvery(ListenerList<Listener>& list, const Listener& listener)
     if (listener) list.remove(listener);
 }
 
+// The requests out per command, oldest first, and the one the reply being
+// offered answers.
+struct RequestsOut {
+    std::map<int, std::deque<RequestTicket>> byCommand;
+    RequestTicket lastTicket = 0;
+    std::optional<RequestTicket> answered;
+};
+
+RequestsOut& requestsOut()
+{
+    static engine::NoDestructor<RequestsOut> requests;
+    return *requests;
+}
+
+std::optional<RequestTicket> takeOldestOut(int command)
+{
+    auto& byCommand = requestsOut().byCommand;
+    const auto queue = byCommand.find(command);
+    if (queue == byCommand.end()) return std::nullopt;
+    const auto oldest = queue->second.front();
+    queue->second.pop_front();
+    if (queue->second.empty()) byCommand.erase(queue);
+    return oldest;
+}
+
 }  // namespace
 
 void funcReceiveCommandFromHost(int command, const std::string& body, int errorCode, int length)
 {
+    auto& requests = requestsOut();
+    const auto outer = std::exchange(requests.answered, takeOldestOut(command));
     replyListeners().forEach([&](const ReplyListener& listener) {
         host::current().host_remove_loading();
         (*listener)(command, body, errorCode, length);
     });
+    requests.answered = outer;
 }
 
 void funcConnectBroken()
 {
+    // No reply to a request of the lost connection will come.
+    requestsOut().byCommand.clear();
     brokenListeners().forEach([](const BrokenListener& listener) { (*listener)(); });
 }
+
+RequestTicket noteRequestOut(int command)
+{
+    auto& requests = requestsOut();
+    const auto ticket = ++requests.lastTicket;
+    requests.byCommand[command].push_back(ticket);
+    return ticket;
+}
+
+void withdrawRequest(int command, RequestTicket ticket)
+{
+    auto& byCommand = requestsOut().byCommand;
+    const auto queue = byCommand.find(command);
+    if (queue == byCommand.end()) return;
+    std::erase(queue->second, ticket);
+    if (queue->second.empty()) byCommand.erase(queue);
+}
+
+std::optional<RequestTicket> answeredRequest() { return requestsOut().answered; }
 
 void funcRegistCommandLitener(const ReplyListener& listener) { appendOnce(replyListeners(), listener); }
 
@@ -64,6 +119,8 @@ bool funcCheckIsHaveSameListener(const BrokenListener& listener) { return broken
 
 void funcRegistReceiveInterface2Host()
 {
+    // A new link to a host: nothing is out on it yet.
+    requestsOut().byCommand.clear();
     auto& host = host::current();
     host.host_registHandlerListener(&::funcReceiveCommandFromHost);
     host.host_registConnectBrokenListener(&::funcConnectBroken);

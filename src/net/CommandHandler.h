@@ -31,7 +31,8 @@ void removeConnectionBrokenListener(const BrokenListener& listener);
 bool funcCheckIsHaveSameListener(const ReplyListener& listener);
 bool funcCheckIsHaveSameListener(const BrokenListener& listener);
 
-// Hands the two dispatch entries to the host; once, at start-up.
+// Hands the two dispatch entries to the host; once, at start-up. No
+// request is out on a new link.
 void funcRegistReceiveInterface2Host();
 
 const engine::ObserverList<ReplyListener>& CommandHandler_Listeners();
