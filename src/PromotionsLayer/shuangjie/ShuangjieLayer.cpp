@@ -1,0 +1,60 @@
+#include "src/PromotionsLayer/shuangjie/ShuangjieLayer.h"
+
+#include "engine/Director.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/ui/Button.h"
+#include "host/Host.h"
+#include "src/PromotionsLayer/shuangjie/ShuangjiemainLayer.h"
+#include "src/config/RechargePage.h"
+#include "src/config/WritablePath.h"
+#include "src/ui/screen/ScreenLayout.h"
+
+namespace {
+
+constexpr std::string_view kResourceFolder = "src/PromotionsLayer/res/shuangjiesport/";
+constexpr std::string_view kSheet = "src/PromotionsLayer/res/shuangjiesport/shuangjiepls.plist";
+
+}  // namespace
+
+std::shared_ptr<ShuangjieLayer> ShuangjieLayer::create() { return open<ShuangjieLayer>(); }
+
+void ShuangjieLayer::init()
+{
+    addWritableSearchPath(kResourceFolder);
+    engine::Director::get().spriteFrames().addSpriteFramesWithFile(kSheet);
+    ScreenLayout layout(typeName(), kIntroFile);
+    auto join = layout.required<engine::ui::Button>("Button_5");
+    auto recharge = layout.required<engine::ui::Button>("Button_6");
+    auto prizes = layout.required<engine::ui::Button>("Button_7");
+    // The host removes the page: a page without its buttons only shows.
+    if (!layout.loaded()) return;
+    intro_ = layout.root();
+    intro_->setPosition(kContentPosition);
+    addChild(intro_);
+    onClick(join, &ShuangjieLayer::join);
+    onClick(recharge, [](ShuangjieLayer&) { host::current().host_call_open_chongzhi_layer(RechargePage::DIAMONDS); });
+    onClick(prizes, &ShuangjieLayer::showPrizes);
+}
+
+void ShuangjieLayer::join() { addChild(ShuangjiemainLayer::create(), kOverContentZ); }
+
+void ShuangjieLayer::showPrizes()
+{
+    ScreenLayout layout(typeName(), kPrizeFile);
+    auto back = layout.required<engine::ui::Button>("Button_1");
+    // Without its back button the prize page would hide the intro for good.
+    if (!layout.complete()) return;
+    hidePrizes();
+    prizes_ = layout.root();
+    prizes_->setPosition(kContentPosition);
+    addChild(prizes_, kOverContentZ);
+    onClick(back, &ShuangjieLayer::hidePrizes);
+    intro_->setVisible(false);
+}
+
+void ShuangjieLayer::hidePrizes()
+{
+    if (prizes_) prizes_->removeFromParent();
+    prizes_.reset();
+    intro_->setVisible(true);
+}

@@ -1,0 +1,295 @@
+#include "src/PromotionsLayer/shuangjie/ShuangjiemainLayer.h"
+
+#include "engine/Action.h"
+#include "engine/Animate.h"
+#include "engine/Animation.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TouchListener.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextBMFont.h"
+#include "host/Host.h"
+#include "src/PromotionsLayer/CreditAmount.h"
+#include "src/PromotionsLayer/shuangjie/LingqujiangliLayer.h"
+#include "src/backpack/BackpackLayer.h"
+#include "src/backpack/BackpackManager.h"
+#include "src/config/PlayerField.h"
+#include "src/config/RechargePage.h"
+#include "src/config/WritablePath.h"
+#include "src/hostbind/PlayerFields.h"
+#include "src/ui/screen/Notice.h"
+#include "src/ui/screen/ScreenLayout.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int kActionId = 2;
+constexpr std::string_view kResourceFolder = "src/PromotionsLayer/res/";
+constexpr std::string_view kSheet = "src/PromotionsLayer/res/shuangjiesport/shuangjiepls.plist";
+constexpr std::string_view kRankRequest = "LoginServerActionHd.GetActionRankReq";
+constexpr std::string_view kRankReply = "LoginServerActionHd.GetActionRankResp";
+constexpr std::string_view kNoEntry = "----";
+constexpr std::string_view kTooFewBoxes = "您的宝箱数不足！";
+// The host takes the three totals of an information reply with this mark.
+constexpr int kInfoWriteMark = 1;
+
+void loadSheet() { engine::Director::get().spriteFrames().addSpriteFramesWithFile(kSheet); }
+
+// The chest's opening frames, image files of their own folder.
+std::shared_ptr<engine::Animation> chestAnimation()
+{
+    std::vector<std::string> files;
+    for (int frame = 1; frame <= 4; ++frame) {
+        files.push_back(std::string(kResourceFolder) + "baoxiangani/shuangjieanibx01-0" + std::to_string(frame) +
+                        ".png");
+    }
+    return engine::Animation::createWithImageFiles(files, ShuangjiemainLayer::kFrameSeconds);
+}
+
+// Writes one total of an information reply, when it is a whole number of at
+// least 0.
+void writeTotal(int slot, const FieldTable& value, std::string_view what)
+{
+    if (const auto total = creditAmount(value, what)) {
+        host::current().host_call_set_userinfo(slot, host::Value(*total), kInfoWriteMark);
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<ShuangjiemainLayer> ShuangjiemainLayer::create() { return open<ShuangjiemainLayer>(); }
+
+ScreenReplies ShuangjiemainLayer::replies()
+{
+    return ScreenReplies::of<ShuangjiemainLayer>()
+        .descriptors("src/PromotionsLayer/sportpb/", {"LoginZZRankInfo", "LoginServerActionHd"})
+        .on(CMD::LOGIN_SERVER_RAND_INFO, kRankReply, &ShuangjiemainLayer::recvRank)
+        .on(CMD::LOGIN_SERVER_HD_GET_INFO, ShuangjieBoxes::kInfoReply, &ShuangjiemainLayer::recvInfo)
+        .on(CMD::LOGIN_SERVER_HD_OPEN, ShuangjieBoxes::kOpenReply, &ShuangjiemainLayer::recvOpen);
+}
+
+void ShuangjiemainLayer::init()
+{
+    addWritableSearchPath(kResourceFolder);
+    loadSheet();
+    ScreenLayout layout(typeName(), kLayoutFile);
+    auto backpack = layout.required<engine::ui::Button>("Button_1");
+    auto recharge = layout.required<engine::ui::Button>("Button_2");
+    auto openAll = layout.required<engine::ui::Button>("Button_3");
+    auto open50 = layout.required<engine::ui::Button>("Button_4");
+    auto open10 = layout.required<engine::ui::Button>("Button_5");
+    auto open1 = layout.required<engine::ui::Button>("Button_6");
+    auto back = layout.required<engine::ui::Button>("Button_7");
+    baoxiangimage = layout.required<engine::Sprite>("Sprite_2");
+    baoxiangimage2 = layout.required<engine::Sprite>("Sprite_3");
+    lightspr = layout.required<engine::Sprite>("Sprite_4");
+    userId_ = layout.required<engine::ui::Text>("Text_1");
+    gold_ = layout.required<engine::ui::Text>("Text_2");
+    tickets_ = layout.required<engine::ui::Text>("Text_3");
+    boxCount_ = layout.required<engine::ui::TextBMFont>("BitmapFontLabel_1");
+    for (int place = 0; place < kRankRows; ++place) {
+        places_[place] = {layout.required<engine::ui::Text>("Text_" + std::to_string(4 + place)),
+                          layout.required<engine::ui::Text>("Text_" + std::to_string(7 + place))};
+    }
+    ownRank_ = layout.required<engine::ui::Text>("Text_10");
+    own_ = {layout.required<engine::ui::Text>("Text_11"), layout.required<engine::ui::Text>("Text_12")};
+    if (!layout.complete()) return closeAtNextFrame();
+    shuangjielayer = layout.root();
+    addChild(shuangjielayer);
+
+    onClick(backpack, &ShuangjiemainLayer::openBackpack);
+    onClick(recharge, [](ShuangjiemainLayer&) { host::current().host_call_open_chongzhi_layer(RechargePage::DIAMONDS); });
+    onClick(openAll, [](ShuangjiemainLayer& page) { page.pressOpen(std::nullopt); });
+    onClick(open50, [](ShuangjiemainLayer& page) { page.pressOpen(50); });
+    onClick(open10, [](ShuangjiemainLayer& page) { page.pressOpen(10); });
+    onClick(open1, [](ShuangjiemainLayer& page) { page.pressOpen(1); });
+    onClick(back, [](ShuangjiemainLayer& page) { page.removeFromParent(); });
+    baoxiangimage2->setVisible(false);
+    lightspr->setVisible(false);
+    listenToTouches();
+}
+
+void ShuangjiemainLayer::sendFirstRequest()
+{
+    if (!shuangjielayer) return;
+    sendRequest(CMD::LOGIN_SERVER_HD_GET_INFO, ShuangjieBoxes::kInfoRequest, {{"actionid", kActionId}});
+    rankRequests_.send(1, kRankRequest, {{"actionid", kActionId}, {"count", kRankRows}, {"pagesize", 1}});
+}
+
+void ShuangjiemainLayer::onUnreadableReply(int command)
+{
+    // The request it answers is over all the same.
+    if (command == CMD::LOGIN_SERVER_HD_OPEN) openings_.answered();
+    if (command == CMD::LOGIN_SERVER_RAND_INFO) rankRequests_.answered();
+}
+
+void ShuangjiemainLayer::listenToTouches()
+{
+    auto listener = engine::TouchListener::create();
+    listener->swallowTouches = true;
+    listener->onTouchBegan = [weak = std::weak_ptr(self<ShuangjiemainLayer>())](const engine::Touch& touch) {
+        const auto page = weak.lock();
+        return page && page->touchBegan(touch);
+    };
+    addTouchListener(std::move(listener));
+}
+
+bool ShuangjiemainLayer::touchBegan(const engine::Touch& touch)
+{
+    // Every touch that nothing above took stops here.
+    (void)touch;
+    return true;
+}
+
+void ShuangjiemainLayer::openBackpack() { addChild(BackpackLayer::create(), kOverContentZ); }
+
+void ShuangjiemainLayer::recvInfo(const FieldTable& reply)
+{
+    const auto boxes = reply["goods"].asInt();
+    playernowboxcount = boxes;
+    writeTotal(PlayerField::GOLD, reply["score"], "ShuangjiemainLayer: gold");
+    writeTotal(PlayerField::BANK_GOLD, reply["bankscore"], "ShuangjiemainLayer: bank gold");
+    writeTotal(PlayerField::LOTTERY_TICKETS, reply["coupon"], "ShuangjiemainLayer: lottery tickets");
+    setusriinfoown(std::to_string(playerNumber(PlayerField::USER_ID)), std::to_string(reply["score"].asInt()),
+                   std::to_string(reply["coupon"].asInt()));
+    setcurrentboxsum(std::to_string(boxes));
+}
+
+void ShuangjiemainLayer::setcurrentboxsum(const std::string& text) { boxCount_->setString(text); }
+
+void ShuangjiemainLayer::setusriinfoown(const std::string& userId, const std::string& gold, const std::string& tickets)
+{
+    userId_->setString(userId);
+    gold_->setString(gold);
+    tickets_->setString(tickets);
+}
+
+void ShuangjiemainLayer::pressOpen(std::optional<std::int64_t> boxes)
+{
+    if (opening_) return;
+    if (!playernowboxcount) {
+        engine::logLine("ShuangjiemainLayer: an open press before the box count came; nothing opened");
+        return;
+    }
+    const std::int64_t held = *playernowboxcount;
+    if (held < boxes.value_or(1)) return tanchutipskuang();
+    openboxandtexiao(boxes.value_or(held));
+}
+
+void ShuangjiemainLayer::tanchutipskuang()
+{
+    showNotice(*this, std::string(kTooFewBoxes),
+               {.font = "微软雅黑", .systemFont = true, .color = {0, 0, 0}, .zOrder = kOverContentZ});
+}
+
+void ShuangjiemainLayer::openboxandtexiao(std::int64_t boxes)
+{
+    opening_ = true;
+    loadSheet();
+    baoxiangimage2->setVisible(true);
+    baoxiangimage->setVisible(false);
+    baoxiangimage2->runAction(engine::RepeatForever::create(engine::Animate::create(chestAnimation())));
+    // The sequence stops with the page: closed within it, no list opens
+    // and nothing is sent.
+    baoxiangimage->runAction(engine::Sequence::create({
+        engine::DelayTime::create(kChestOpensAfter),
+        engine::CallFunc::create(bind(&ShuangjiemainLayer::showOpenChest)),
+        engine::DelayTime::create(kListOpensAfter),
+        engine::CallFunc::create(bind([boxes](ShuangjiemainLayer& page) { page.showRewardList(boxes); })),
+    }));
+}
+
+void ShuangjiemainLayer::showOpenChest()
+{
+    baoxiangimage->setVisible(true);
+    baoxiangimage2->stopAllActions();
+    baoxiangimage2->setVisible(false);
+    baoxiangimage->setSpriteFrame(kOpenChest);
+    lightspr->setVisible(true);
+    lightspr->runAction(engine::RepeatForever::create(engine::RotateBy::create(kLightTurnSeconds, 360)));
+}
+
+void ShuangjiemainLayer::showRewardList(std::int64_t boxes)
+{
+    auto list = LingqujiangliLayer::create(bind(&ShuangjiemainLayer::huifubox));
+    addChild(list, kListZ);
+    openboxgetlipincmd(boxes, list);
+}
+
+void ShuangjiemainLayer::openboxgetlipincmd(std::int64_t boxes, const std::shared_ptr<LingqujiangliLayer>& list)
+{
+    openings_.send(list, ShuangjieBoxes::kOpenRequest, {{"actionid", kActionId}, {"count", boxes}});
+}
+
+void ShuangjiemainLayer::huifubox()
+{
+    baoxiangimage->setSpriteFrame(kClosedChest);
+    lightspr->stopAllActions();
+    lightspr->setVisible(false);
+    opening_ = false;
+}
+
+void ShuangjiemainLayer::recvOpen(const FieldTable& reply)
+{
+    const auto list = openings_.answered();
+    if (!list) {
+        engine::logLine("ShuangjiemainLayer: an opening reply to no opening of this page; ignored");
+        return;
+    }
+    // The server has opened the boxes, whether or not the list still shows.
+    const auto boxes = reply["count"].asInt();
+    playernowboxcount = boxes;
+    setcurrentboxsum(std::to_string(boxes));
+    auto items = ShuangjieBoxes::itemsWon(reply);
+    BackpackManager::getInstance().setNewPropList(ShuangjieBoxes::itemIds(items));
+    if (const auto shown = list->lock(); shown && !shown->isCleanedUp()) shown->showwupinjiemian(std::move(items));
+}
+
+void ShuangjiemainLayer::recvRank(const FieldTable& reply)
+{
+    if (!rankRequests_.answered()) return;
+    const auto& list = reply["rankingList"];
+    // Entries that both the count and the list vouch for; the own is the last.
+    const auto entries = static_cast<std::size_t>(std::clamp<std::int64_t>(
+        reply["count"].asInt(), 0, static_cast<std::int64_t>(list.size())));
+    if (entries < 2) return showNoRanking();
+    const auto ownEntry = list[entries - 1];
+    const auto rank = ownEntry.intAt("rank");
+    setPlayerMyNoInfo(rank <= 100 ? "No." + std::to_string(rank) : "未上榜", ownEntry.stringAt("nickName"),
+                      std::to_string(ownEntry.intAt("count")));
+    for (int place = 0; place < kRankRows; ++place) {
+        const auto index = static_cast<std::size_t>(place);
+        if (index + 1 < entries) {
+            setPlayerNoInfo(place + 1, list[index].stringAt("nickName"), std::to_string(list[index].intAt("count")));
+        } else {
+            setPlayerNoInfo(place + 1, std::string(kNoEntry), std::string(kNoEntry));
+        }
+    }
+}
+
+void ShuangjiemainLayer::showNoRanking()
+{
+    const std::string none(kNoEntry);
+    for (int place = 1; place <= kRankRows; ++place) setPlayerNoInfo(place, none, none);
+    setPlayerMyNoInfo(none, none, none);
+}
+
+void ShuangjiemainLayer::setPlayerNoInfo(int place, const std::string& nickName, const std::string& boxes)
+{
+    if (place < 1 || place > kRankRows) return;
+    places_[place - 1].nickName->setString(nickName);
+    places_[place - 1].boxes->setString(boxes);
+}
+
+void ShuangjiemainLayer::setPlayerMyNoInfo(const std::string& rank, const std::string& nickName,
+                                           const std::string& boxes)
+{
+    ownRank_->setString(rank);
+    own_.nickName->setString(nickName);
+    own_.boxes->setString(boxes);
+}
