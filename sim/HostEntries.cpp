@@ -22,6 +22,7 @@ const EntryTable& EntryTable::hostEntries()
         entry("runSportLayer", &runSportLayer),
         entry("setmessage", &setmessage),
         entry("runPromotionsLayer", &runPromotionsLayer),
+        entry("runShuangjieSport", &runShuangjieSport),
         entry("runRankListLayer", &runRankListLayer),
     });
     return table;

@@ -59,6 +59,9 @@ void setmessage(const std::string& message);
 // activity is open at once. The three arguments are ignored.
 std::shared_ptr<engine::Node> runPromotionsLayer(const std::string& channelName, const std::string& spreadId,
                                                  const std::string& controlVersion);
+// The double-festival ranking, for the host to place; it loads the event's
+// frames and asks for its first page at once.
+std::shared_ptr<engine::Node> runShuangjieSport();
 
 // --- rank lists ---
 // Opens the leaderboard the host chooses (host_get_rank_list_variant) on the
