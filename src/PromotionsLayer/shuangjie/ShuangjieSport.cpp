@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TableView.h"
 #include "src/PromotionsLayer/shuangjie/ShuangjieRankRow.h"
+#include "src/ui/ScrollBarzidi.h"
 #include "src/ui/screen/TableSource.h"
 
 namespace {
@@ -22,6 +23,11 @@ constexpr engine::Color3B kOwnLineColour{255, 0, 0};
 constexpr double kListWidthShare = 0.9;
 constexpr double kListHeightShare = 0.65;
 constexpr engine::Vec2 kListOrigin{20, 60};
+// The bar is a window-sized layer centred here: its track stands right of
+// the rows.
+constexpr engine::Vec2 kScrollBarCentre{1009, 560};
+constexpr const char* kTrackImage = "src/PromotionsLayer/res/shuangjiesport/scrollbar/vr_slider_bg.png";
+constexpr const char* kSliderImage = "src/PromotionsLayer/res/shuangjiesport/scrollbar/bg-phb-lbt.png";
 
 }  // namespace
 
@@ -50,6 +56,10 @@ void ShuangjieSport::initData()
     addCloseButton();
     addOwnPlaceLine();
     addList();
+    // Made once the list has its final size, which the bar reads once.
+    auto bar = ScrollBarzidi::create(kTrackImage, kSliderImage, tableView);
+    bar->setPosition(kScrollBarCentre);
+    sprotbg->addChild(bar, 1);
 }
 
 void ShuangjieSport::addCloseButton()
