@@ -163,8 +163,9 @@ void ShuangjieSport::recvRank(const FieldTable& reply)
     if (n < static_cast<std::size_t>(kRowsPerPage) + 1) isCanReqNext = false;
     if (n > 0) zongziinfootable.insert(zongziinfootable.end(), entries.begin(), entries.end() - 1);
     tableView->reloadData();
-    // A further page shows its new rows: the list's end at the bottom.
-    if (*page != 1) tableView->setContentOffset({tableView->getContentOffset().x, 0});
+    // A further page shows its new rows: the list's end at the bottom, also
+    // when the pull that asked for it is still springing back.
+    if (*page != 1) tableView->jumpToBottom();
     if (n == 0) return;
     const auto& own = entries.back();
     setPlayerInfoNow(ShuangjieRank::placeText(own.rank), own.nickName, std::to_string(own.count));

@@ -191,8 +191,9 @@ TEST_F(ShuangjieSportTest, PullPastTheEndAsksForTheNextPageAndShowsItsEnd)
     EXPECT_EQ(page->pageIndex, 2);
     EXPECT_EQ(page->preContextOffSet, 0) << "the same pull does not ask twice";
 
-    advance(1);  // the list springs back to its top rows
+    advance(0.05);  // page 2 arrives while the list springs back
     answer(rankReply(10, 42, 11));
+    advance(1.0 / 60);
     EXPECT_EQ(page->tableView->numberOfCells(), 20U);
     EXPECT_EQ(page->tableView->getContentOffset().y, 0) << "the list shows its end";
     EXPECT_THAT(rowTexts(*page, 19).front(), "20");
