@@ -23,6 +23,7 @@ const EntryTable& EntryTable::hostEntries()
         entry("setmessage", &setmessage),
         entry("runPromotionsLayer", &runPromotionsLayer),
         entry("runShuangjieLayer", &runShuangjieLayer),
+        entry("runShuangjieSport", &runShuangjieSport),
         entry("runRankListLayer", &runRankListLayer),
     });
     return table;

@@ -62,6 +62,9 @@ std::shared_ptr<engine::Node> runPromotionsLayer(const std::string& channelName,
 // The double-festival intro page, for the host to place and remove; it
 // sends nothing until the player joins.
 std::shared_ptr<engine::Node> runShuangjieLayer();
+// The double-festival ranking, for the host to place; it loads the event's
+// frames and asks for its first page at once.
+std::shared_ptr<engine::Node> runShuangjieSport();
 
 // --- rank lists ---
 // Opens the leaderboard the host chooses (host_get_rank_list_variant) on the

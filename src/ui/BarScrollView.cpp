@@ -32,17 +32,13 @@ bool BarScrollView::followsOneAxis() const
     return direction == engine::ui::ScrollDirection::VERTICAL || direction == engine::ui::ScrollDirection::HORIZONTAL;
 }
 
-double BarScrollView::viewLength() const { return isVertical() ? viewSize.height : viewSize.width; }
-
-double BarScrollView::contentLength() const { return isVertical() ? preContentSize.height : preContentSize.width; }
-
-double BarScrollView::sliderLength() const
+ScrollBarRange BarScrollView::range() const
 {
-    const double content = contentLength();
-    return content > 0 ? viewLength() * viewLength() / content : 0;
+    return isVertical() ? ScrollBarRange{viewSize.height, preContentSize.height}
+                        : ScrollBarRange{viewSize.width, preContentSize.width};
 }
 
-bool BarScrollView::canScroll() const { return followsOneAxis() && scrollRange() > 0 && sliderTravel() > 0; }
+bool BarScrollView::canScroll() const { return followsOneAxis() && range().canScroll(); }
 
 void BarScrollView::init()
 {
@@ -51,11 +47,11 @@ void BarScrollView::init()
     if (followsOneAxis()) {
         const auto track = barBg->getContentSize();
         if (isVertical()) {
-            barBg->setContentSize({track.width, viewLength()});
+            barBg->setContentSize({track.width, viewSize.height});
             barBg->setPosition(track.width / 2, 0);
             barImage->setPosition(track.width / 2, 0);
         } else {
-            barBg->setContentSize({viewLength(), track.height});
+            barBg->setContentSize({viewSize.width, track.height});
             barBg->setPosition(0, -track.height / 2);
             barImage->setPosition(0, -track.height / 2);
         }
@@ -85,10 +81,11 @@ void BarScrollView::updateSlider()
 {
     if (!followsOneAxis()) return;
     const auto slider = barImage->getContentSize();
-    const double length = sliderLength();
+    const auto bar = range();
+    const double length = bar.sliderLength();
     barImage->setContentSize(isVertical() ? engine::Size{slider.width, length} : engine::Size{length, slider.height});
     // Shown only while the content is longer than the view.
-    setVisible(contentLength() > viewLength());
+    setVisible(bar.content > bar.view);
 }
 
 void BarScrollView::update(double)
@@ -102,11 +99,10 @@ void BarScrollView::update(double)
         updateSlider();
     }
     if (!canScroll()) return;
-    const double travel = sliderTravel();
-    const double share = along(view->getInnerContainerPosition()) / scrollRange() + 0.5;
-    const double centre = isVertical() ? -travel * share : travel * share;
+    const double towardsEnd = range().sliderAt(along(view->getInnerContainerPosition()));
+    const double centre = isVertical() ? -towardsEnd : towardsEnd;
     // Content pulled past an end leaves the slider where it was.
-    if (std::fabs(centre) > travel / 2) return;
+    if (!range().onTrack(centre)) return;
     auto position = barImage->getPosition();
     (isVertical() ? position.y : position.x) = centre;
     barImage->setPosition(position);
@@ -116,7 +112,7 @@ void BarScrollView::scrollBySliderMove(double delta)
 {
     const auto view = targetNode.lock();
     if (!view) return;
-    const double moved = delta * scrollRange() / sliderTravel();
+    const double moved = range().contentMoveFor(delta);
     const double origin = along(targetCurPos);
     view->setInnerContainerPosition(isVertical() ? engine::Vec2{0, origin - moved} : engine::Vec2{origin + moved, 0});
 }
@@ -134,9 +130,7 @@ bool BarScrollView::onTouchBegan(const engine::Touch& touch)
         return true;
     }
     // A tap on the track brings the slider's near edge to the tap.
-    const double tap = along(point);
-    const double half = sliderLength() / 2;
-    scrollBySliderMove(tap - along(sliderCurPos) + (tap <= 0 ? half : -half));
+    scrollBySliderMove(range().sliderMoveForTap(along(point), along(sliderCurPos)));
     return true;
 }
 
@@ -144,9 +138,7 @@ void BarScrollView::onTouchMoved(const engine::Touch& touch)
 {
     if (!sliderTouched) return;
     const double start = along(sliderCurPos);
-    const double limit = sliderTravel() / 2;
-    double centre = start + along(convertToNodeSpace(touch.location)) - along(firstTouch);
-    if (std::fabs(centre) > limit) centre = centre < 0 ? -limit : limit;
+    const double centre = range().clampToTrack(start + along(convertToNodeSpace(touch.location)) - along(firstTouch));
     scrollBySliderMove(centre - start);
 }
 

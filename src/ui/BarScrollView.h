@@ -3,6 +3,7 @@
 #include "engine/Layer.h"
 #include "engine/TouchListener.h"
 #include "engine/ui/ScrollView.h"
+#include "src/ui/ScrollBarRange.h"
 
 #include <memory>
 #include <string_view>
@@ -45,14 +46,9 @@ public:
 private:
     bool isVertical() const { return direction == engine::ui::ScrollDirection::VERTICAL; }
     bool followsOneAxis() const;
-    // Along the bar's axis: the view's length L, the content's M.
-    double viewLength() const;
-    double contentLength() const;
     double along(engine::Vec2 point) const { return isVertical() ? point.y : point.x; }
-    // The slider's length s, its travel T = L - s and the scroll range D = M - L.
-    double sliderLength() const;
-    double sliderTravel() const { return viewLength() - sliderLength(); }
-    double scrollRange() const { return contentLength() - viewLength(); }
+    // Along the bar's axis, from the view's size and the content's last seen.
+    ScrollBarRange range() const;
     // Content moves with the slider's move: there is room to scroll.
     bool canScroll() const;
     // Moves the content by what the update maps to a slider move of `delta`.

@@ -1,0 +1,33 @@
+#include "src/PromotionsLayer/shuangjie/ShuangjieRank.h"
+
+#include <algorithm>
+
+namespace ShuangjieRank {
+
+nlohmann::json request(int rows, int page)
+{
+    return {{"actionid", kActionId}, {"count", rows}, {"pagesize", page}};
+}
+
+std::vector<Entry> entries(const FieldTable& reply)
+{
+    const auto list = reply["rankingList"];
+    const auto count = std::max<std::int64_t>(reply["count"].asInt(), 0);
+    const auto n = std::min(static_cast<std::size_t>(count), list.size());
+    std::vector<Entry> taken;
+    taken.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto entry = list[i];
+        taken.push_back({entry["userid"].asInt(), entry["count"].asInt(), entry["nickName"].asString(),
+                         entry["rank"].asInt()});
+    }
+    return taken;
+}
+
+std::string placeText(std::int64_t rank, std::string_view prefix)
+{
+    if (rank > kLastListedRank) return "未上榜";
+    return std::string(prefix) + std::to_string(rank);
+}
+
+}  // namespace ShuangjieRank
