@@ -1,9 +1,9 @@
 #include "src/PromotionsLayer/shuangjie/ShuangjieLayer.h"
 
-#include "engine/Director.h"
-#include "engine/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
 #include "host/Host.h"
+#include "src/PromotionsLayer/shuangjie/ShuangjieSheet.h"
+#include "src/PromotionsLayer/shuangjie/ShuangjieSport.h"
 #include "src/PromotionsLayer/shuangjie/ShuangjiemainLayer.h"
 #include "src/config/RechargePage.h"
 #include "src/config/WritablePath.h"
@@ -12,7 +12,6 @@
 namespace {
 
 constexpr std::string_view kResourceFolder = "src/PromotionsLayer/res/shuangjiesport/";
-constexpr std::string_view kSheet = "src/PromotionsLayer/res/shuangjiesport/shuangjiepls.plist";
 
 }  // namespace
 
@@ -21,11 +20,12 @@ std::shared_ptr<ShuangjieLayer> ShuangjieLayer::create() { return open<Shuangjie
 void ShuangjieLayer::init()
 {
     addWritableSearchPath(kResourceFolder);
-    engine::Director::get().spriteFrames().addSpriteFramesWithFile(kSheet);
+    ShuangjieSheet::load();
     ScreenLayout layout(typeName(), kIntroFile);
     auto join = layout.required<engine::ui::Button>("Button_5");
     auto recharge = layout.required<engine::ui::Button>("Button_6");
     auto prizes = layout.required<engine::ui::Button>("Button_7");
+    auto ranking = layout.required<engine::ui::Button>("Button_8");
     // The host removes the page: a page without its buttons only shows.
     if (!layout.loaded()) return;
     intro_ = layout.root();
@@ -34,6 +34,7 @@ void ShuangjieLayer::init()
     onClick(join, &ShuangjieLayer::join);
     onClick(recharge, [](ShuangjieLayer&) { host::current().host_call_open_chongzhi_layer(RechargePage::DIAMONDS); });
     onClick(prizes, &ShuangjieLayer::showPrizes);
+    onClick(ranking, [](ShuangjieLayer& page) { page.addChild(ShuangjieSport::create(), kOverContentZ); });
 }
 
 void ShuangjieLayer::join() { addChild(ShuangjiemainLayer::create(), kOverContentZ); }

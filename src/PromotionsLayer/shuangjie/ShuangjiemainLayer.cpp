@@ -3,10 +3,8 @@
 #include "engine/Action.h"
 #include "engine/Animate.h"
 #include "engine/Animation.h"
-#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
-#include "engine/SpriteFrameCache.h"
 #include "engine/TouchListener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -14,6 +12,9 @@
 #include "host/Host.h"
 #include "src/PromotionsLayer/CreditAmount.h"
 #include "src/PromotionsLayer/shuangjie/LingqujiangliLayer.h"
+#include "src/PromotionsLayer/shuangjie/ShuangjieRank.h"
+#include "src/PromotionsLayer/shuangjie/ShuangjieSheet.h"
+#include "src/PromotionsLayer/shuangjie/ShuangjieSport.h"
 #include "src/backpack/BackpackLayer.h"
 #include "src/backpack/BackpackManager.h"
 #include "src/config/PlayerField.h"
@@ -23,22 +24,16 @@
 #include "src/ui/screen/Notice.h"
 #include "src/ui/screen/ScreenLayout.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace {
 
-constexpr int kActionId = 2;
+constexpr int kActionId = ShuangjieRank::kActionId;
 constexpr std::string_view kResourceFolder = "src/PromotionsLayer/res/";
-constexpr std::string_view kSheet = "src/PromotionsLayer/res/shuangjiesport/shuangjiepls.plist";
-constexpr std::string_view kRankRequest = "LoginServerActionHd.GetActionRankReq";
-constexpr std::string_view kRankReply = "LoginServerActionHd.GetActionRankResp";
 constexpr std::string_view kNoEntry = "----";
 constexpr std::string_view kTooFewBoxes = "您的宝箱数不足！";
 // The host takes the three totals of an information reply with this mark.
 constexpr int kInfoWriteMark = 1;
-
-void loadSheet() { engine::Director::get().spriteFrames().addSpriteFramesWithFile(kSheet); }
 
 // The chest's opening frames, image files of their own folder.
 std::shared_ptr<engine::Animation> chestAnimation()
@@ -67,8 +62,8 @@ std::shared_ptr<ShuangjiemainLayer> ShuangjiemainLayer::create() { return open<S
 ScreenReplies ShuangjiemainLayer::replies()
 {
     return ScreenReplies::of<ShuangjiemainLayer>()
-        .descriptors("src/PromotionsLayer/sportpb/", {"LoginZZRankInfo", "LoginServerActionHd"})
-        .on(CMD::LOGIN_SERVER_RAND_INFO, kRankReply, &ShuangjiemainLayer::recvRank)
+        .descriptors(ShuangjieRank::kDescriptorFolder, {"LoginZZRankInfo", "LoginServerActionHd"})
+        .on(CMD::LOGIN_SERVER_RAND_INFO, ShuangjieRank::kReply, &ShuangjiemainLayer::recvRank)
         .on(CMD::LOGIN_SERVER_HD_GET_INFO, ShuangjieBoxes::kInfoReply, &ShuangjiemainLayer::recvInfo)
         .on(CMD::LOGIN_SERVER_HD_OPEN, ShuangjieBoxes::kOpenReply, &ShuangjiemainLayer::recvOpen);
 }
@@ -76,7 +71,7 @@ ScreenReplies ShuangjiemainLayer::replies()
 void ShuangjiemainLayer::init()
 {
     addWritableSearchPath(kResourceFolder);
-    loadSheet();
+    ShuangjieSheet::load();
     ScreenLayout layout(typeName(), kLayoutFile);
     auto backpack = layout.required<engine::ui::Button>("Button_1");
     auto recharge = layout.required<engine::ui::Button>("Button_2");
@@ -118,7 +113,7 @@ void ShuangjiemainLayer::sendFirstRequest()
 {
     if (!shuangjielayer) return;
     sendRequest(CMD::LOGIN_SERVER_HD_GET_INFO, ShuangjieBoxes::kInfoRequest, {{"actionid", kActionId}});
-    rankRequests_.send(1, kRankRequest, {{"actionid", kActionId}, {"count", kRankRows}, {"pagesize", 1}});
+    rankRequests_.send(1, ShuangjieRank::kRequest, ShuangjieRank::request(kRankRows, 1));
 }
 
 void ShuangjiemainLayer::onUnreadableReply(int command)
@@ -142,7 +137,7 @@ void ShuangjiemainLayer::listenToTouches()
 bool ShuangjiemainLayer::touchBegan(const engine::Touch& touch)
 {
     // Every touch that nothing above took stops here.
-    (void)touch;
+    if (kRankingArea.containsPoint(touch.location)) addChild(ShuangjieSport::create(), kOverContentZ);
     return true;
 }
 
@@ -190,7 +185,7 @@ void ShuangjiemainLayer::tanchutipskuang()
 void ShuangjiemainLayer::openboxandtexiao(std::int64_t boxes)
 {
     opening_ = true;
-    loadSheet();
+    ShuangjieSheet::load();
     baoxiangimage2->setVisible(true);
     baoxiangimage->setVisible(false);
     baoxiangimage2->runAction(engine::RepeatForever::create(engine::Animate::create(chestAnimation())));
@@ -253,21 +248,18 @@ void ShuangjiemainLayer::recvOpen(const FieldTable& reply)
 void ShuangjiemainLayer::recvRank(const FieldTable& reply)
 {
     if (!rankRequests_.answered()) return;
-    const auto& list = reply["rankingList"];
-    // Entries that both the count and the list vouch for; the own is the last.
-    const auto entries = static_cast<std::size_t>(std::clamp<std::int64_t>(
-        reply["count"].asInt(), 0, static_cast<std::int64_t>(list.size())));
-    if (entries < 2) return showNoRanking();
-    const auto ownEntry = list[entries - 1];
-    const auto rank = ownEntry.intAt("rank");
-    setPlayerMyNoInfo(rank <= 100 ? "No." + std::to_string(rank) : "未上榜", ownEntry.stringAt("nickName"),
-                      std::to_string(ownEntry.intAt("count")));
-    for (int place = 0; place < kRankRows; ++place) {
-        const auto index = static_cast<std::size_t>(place);
-        if (index + 1 < entries) {
-            setPlayerNoInfo(place + 1, list[index].stringAt("nickName"), std::to_string(list[index].intAt("count")));
+    const auto entries = ShuangjieRank::entries(reply);
+    if (entries.size() < 2) return showNoRanking();
+    const auto& own = entries.back();
+    setPlayerMyNoInfo(ShuangjieRank::placeText(own.rank, "No."), own.nickName, std::to_string(own.count));
+    const std::string none(kNoEntry);
+    // A place is filled only by an entry before the player's own.
+    for (int place = 1; place <= kRankRows; ++place) {
+        const auto index = static_cast<std::size_t>(place - 1);
+        if (index + 1 < entries.size()) {
+            setPlayerNoInfo(place, entries[index].nickName, std::to_string(entries[index].count));
         } else {
-            setPlayerNoInfo(place + 1, std::string(kNoEntry), std::string(kNoEntry));
+            setPlayerNoInfo(place, none, none);
         }
     }
 }

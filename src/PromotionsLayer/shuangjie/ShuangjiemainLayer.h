@@ -2,6 +2,7 @@
 
 #include "engine/Geometry.h"
 #include "src/PromotionsLayer/shuangjie/ShuangjieBoxes.h"
+#include "src/PromotionsLayer/shuangjie/ShuangjieRank.h"
 #include "src/net/OrderedRequests.h"
 #include "src/ui/BaseLayer.h"
 
@@ -38,7 +39,7 @@ public:
     struct CMD {
         static constexpr int LOGIN_SERVER_HD_GET_INFO = ShuangjieBoxes::kInfoCommand;
         static constexpr int LOGIN_SERVER_HD_OPEN = ShuangjieBoxes::kOpenCommand;
-        static constexpr int LOGIN_SERVER_RAND_INFO = 847;
+        static constexpr int LOGIN_SERVER_RAND_INFO = ShuangjieRank::kCommand;
     };
     static constexpr std::string_view kLayoutFile = "src/PromotionsLayer/res/ShuangjiemainLayer.csb";
     static constexpr std::string_view kClosedChest = "shuangjiebx01.png";

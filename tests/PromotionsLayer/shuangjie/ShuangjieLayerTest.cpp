@@ -1,5 +1,6 @@
 #include "engine/SpriteFrameCache.h"
 #include "src/PromotionsLayer/shuangjie/ShuangjieLayer.h"
+#include "src/PromotionsLayer/shuangjie/ShuangjieSport.h"
 #include "src/PromotionsLayer/shuangjie/ShuangjiemainLayer.h"
 #include "src/entries.h"
 #include "tests/support/ScreenTest.h"
@@ -73,6 +74,21 @@ TEST_F(ShuangjieLayerTest, JoiningOpensTheMainPageWhoseBackLeavesTheIntroAsItWas
     tap(intro()->findChildByName("Button_6"));
     EXPECT_EQ(host->callsNamed("host_call_open_chongzhi_layer"),
               (std::vector<std::string>{"host_call_open_chongzhi_layer 2"}));
+}
+
+TEST_F(ShuangjieLayerTest, TheRankingButtonOpensTheRankingPageOverTheIntro)
+{
+    tap(intro()->findChildByName("Button_8"));
+    std::shared_ptr<ShuangjieSport> ranking;
+    for (const auto& child : page->getChildren()) {
+        if (auto found = std::dynamic_pointer_cast<ShuangjieSport>(child)) ranking = found;
+    }
+    ASSERT_NE(ranking, nullptr);
+    EXPECT_EQ(sentBodies(ShuangjieSport::CMD::LOGIN_SERVER_RAND_INFO, "LoginServerActionHd.GetActionRankReq"),
+              (std::vector<nlohmann::json>{{{"actionid", 2}, {"count", 10}, {"pagesize", 1}}}));
+    tap(ranking->findChildByName("closeBtn"));
+    EXPECT_EQ(ranking->getParent(), nullptr);
+    EXPECT_TRUE(intro()->isVisible());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 #include "src/PromotionsLayer/shuangjie/LingqujiangliLayer.h"
+#include "src/PromotionsLayer/shuangjie/ShuangjieSport.h"
 #include "src/PromotionsLayer/shuangjie/ShuangjiemainLayer.h"
 #include "src/backpack/BackpackLayer.h"
 #include "src/backpack/BackpackManager.h"
@@ -186,28 +187,65 @@ TEST_F(ShuangjiemainLayerTest, RankRowsComeFromTheEntriesTheCountAndTheListBothH
     }
 }
 
+// A full page of the ranking page: ten rows named after the page, then the
+// player's own entry.
+nlohmann::json fullPage(const std::string& name)
+{
+    nlohmann::json list = nlohmann::json::array();
+    for (int row = 1; row <= ShuangjieSport::kRowsPerPage; ++row) list.push_back(entry(name, 1, row));
+    list.push_back(entry("我", 5, 50));
+    return {{"count", list.size()}, {"rankingList", list}};
+}
+
 TEST_F(ShuangjiemainLayerTest, RankRepliesForBothPagesOutAtOnceEachGoToTheirOwnPage)
 {
-    // The ranking page's requests, standing in for it: one out before the
-    // main page's, one after.
-    OrderedRequests<int> rankingPage(kRank);
+    // A ranking page that asked before the main page, and one opened from
+    // the main page after it asked.
     page->removeFromParent();
     ranked(ranking(1, 0));
-    rankingPage.send(2, kRankRequest, {{"actionid", 2}, {"count", 10}, {"pagesize", 2}});
+    const auto earlier = ShuangjieSport::create();
+    scene->addChild(earlier);
     openPage();
-    rankingPage.send(3, kRankRequest, {{"actionid", 2}, {"count", 10}, {"pagesize", 3}});
+    ranked(fullPage("早"));
+    EXPECT_EQ(earlier->zongziinfootable.size(), 10u);
+    EXPECT_EQ(text("Text_4"), "----") << "the ranking page's reply is not the main page's";
+    ranked(ranking(2, 1));
+    EXPECT_EQ(text("Text_4"), "玩家1");
+    EXPECT_EQ(earlier->zongziinfootable.size(), 10u);
+    earlier->removeFromParent();
 
-    const auto pageOf = [](int number) {
-        nlohmann::json list = nlohmann::json::array();
-        for (int row = 1; row <= 10; ++row) list.push_back(entry("第" + std::to_string(number) + "页", 1, row));
-        list.push_back(entry("我", 5, 50));
-        return nlohmann::json{{"count", 11}, {"rankingList", list}};
-    };
-    ranked(pageOf(2));
-    EXPECT_EQ(text("Text_4"), "----");
+    openPage();
+    engine::Director::get().touchDispatcher().tap({900, 525});
+    const auto later = childOfPage<ShuangjieSport>();
+    ASSERT_NE(later, nullptr);
     ranked(ranking(4, 3));
-    ranked(pageOf(3));
+    ranked(fullPage("晚"));
     EXPECT_EQ(rows(), (std::vector<std::string>{"玩家1", "99", "玩家2", "98", "玩家3", "97", "No.7", "我", "5"}));
+    ASSERT_EQ(later->zongziinfootable.size(), 10u) << "the main page's three places are not the ranking's page";
+    EXPECT_EQ(later->zongziinfootable.front().nickName, "晚");
+}
+
+TEST_F(ShuangjiemainLayerTest, ATouchBeginningInTheRankingAreaOpensTheRanking)
+{
+    struct Case {
+        engine::Vec2 point;
+        bool opens;
+    };
+    const Case cases[] = {
+        {{770, 450}, true},    {{1020, 600}, true},   {{770, 600}, true},   {{1020, 450}, true},
+        {{895, 525}, true},    {{1020.5, 525}, false}, {{769.5, 525}, false}, {{895, 449.5}, false},
+        {{895, 600.5}, false},
+    };
+    for (const auto& c : cases) {
+        openPage();
+        host->clearSentCommands();
+        engine::Director::get().touchDispatcher().tap(c.point);
+        const auto ranking = childOfPage<ShuangjieSport>();
+        const std::string where = std::to_string(c.point.x) + "," + std::to_string(c.point.y);
+        EXPECT_EQ(ranking != nullptr, c.opens) << where;
+        EXPECT_EQ(sentBodies(kRank, kRankRequest).size(), c.opens ? 1u : 0u) << where;
+        if (ranking) tap(ranking->findChildByName("closeBtn"));
+    }
 }
 
 TEST_F(ShuangjiemainLayerTest, OpenButtonsOpenWhatIsHeldOrTellTooFew)
