@@ -45,7 +45,6 @@ void ShuangjieLayer::showPrizes()
     auto back = layout.required<engine::ui::Button>("Button_1");
     // Without its back button the prize page would hide the intro for good.
     if (!layout.complete()) return;
-    hidePrizes();
     prizes_ = layout.root();
     prizes_->setPosition(kContentPosition);
     addChild(prizes_, kOverContentZ);

@@ -145,6 +145,9 @@ void ShuangjiemainLayer::openBackpack() { addChild(BackpackLayer::create(), kOve
 
 void ShuangjiemainLayer::recvInfo(const FieldTable& reply)
 {
+    // Another page's request may be answered while this one, incomplete,
+    // waits to close.
+    if (!shuangjielayer) return;
     const auto boxes = reply["goods"].asInt();
     playernowboxcount = boxes;
     writeTotal(PlayerField::GOLD, reply["score"], "ShuangjiemainLayer: gold");

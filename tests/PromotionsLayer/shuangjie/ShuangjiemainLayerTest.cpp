@@ -141,6 +141,17 @@ TEST_F(ShuangjiemainLayerTest, OpeningAsksForTheBoxesThenTheFirstThreePlaces)
     EXPECT_EQ(sprite("Sprite_2")->getImageName(), "shuangjiebx01.png");
 }
 
+TEST_F(ShuangjiemainLayerTest, APageWithoutItsLayoutSendsNothingAndCloses)
+{
+    engine::Director::get().fileUtils().setSearchPaths({"/nonexistent"});
+    host->clearSentCommands();
+    openPage();
+    EXPECT_TRUE(host->loginCommands().empty());
+    holding(3);  // another page's answer, heard before the close
+    advance(0.1);
+    EXPECT_EQ(page->getParent(), nullptr);
+}
+
 TEST_F(ShuangjiemainLayerTest, InformationReplyWritesTheTotalsMarkedAndShowsThem)
 {
     ASSERT_TRUE(deliver(kInfo, kInfoReply, {{"goods", 12}, {"score", 800}, {"bankscore", 0}, {"coupon", 7}}));
