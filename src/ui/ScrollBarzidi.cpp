@@ -38,9 +38,6 @@ ScrollBarzidi::ScrollBarzidi(std::string_view trackImage, std::string_view slide
 
 void ScrollBarzidi::init()
 {
-    m_sliderCurPos = {};
-    m_targetCurPos = {};
-    m_firstTouch = {};
     const double trackWidth = m_pBg->getContentSize().width;
     m_pBg->setContentSize({trackWidth, m_viewSize.height});
     m_pBg->setPosition(trackWidth / 2, 0);

@@ -40,12 +40,7 @@ ScreenReplies ShuangjieSport::replies()
         .on(CMD::LOGIN_SERVER_RAND_INFO, ShuangjieRank::kReply, &ShuangjieSport::recvRank);
 }
 
-void ShuangjieSport::init()
-{
-    preContextOffSet = 0;
-    initData();
-    zongziinfootable.clear();
-}
+void ShuangjieSport::init() { initData(); }
 
 void ShuangjieSport::initData()
 {
@@ -100,8 +95,9 @@ void ShuangjieSport::addList()
     // Pulled past its end, the list springs back; the pull asks for a page.
     tableView->setBounceEnabled(true);
     tableView->setDataSource(tableSource(self<ShuangjieSport>(), &ShuangjieSport::rowCount, &ShuangjieSport::rowAt));
-    tableView->setScrollCallback(
-        bind([](ShuangjieSport& page, engine::ui::TableView& list) { page.preContextOffSet = list.getContentOffset().y; }));
+    tableView->setScrollCallback(bind([](ShuangjieSport& page, engine::ui::TableView& list) {
+        page.preContextOffSet = list.getContentOffset().y;
+    }));
     // The list claims its own touches, so the page hears of a drag's end
     // from the list itself, before the list springs back.
     tableView->addEventListener(bind([](ShuangjieSport& page, const std::shared_ptr<engine::Node>&,
