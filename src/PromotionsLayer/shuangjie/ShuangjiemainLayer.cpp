@@ -257,12 +257,12 @@ void ShuangjiemainLayer::recvRank(const FieldTable& reply)
     setPlayerMyNoInfo(ShuangjieRank::placeText(own.rank, "No."), own.nickName, std::to_string(own.count));
     const std::string none(kNoEntry);
     // A place is filled only by an entry before the player's own.
-    for (int place = 1; place <= kRankRows; ++place) {
-        const auto index = static_cast<std::size_t>(place - 1);
+    for (std::size_t index = 0; index < kPlaceSetters.size(); ++index) {
+        const auto set = kPlaceSetters[index];
         if (index + 1 < entries.size()) {
-            setPlayerNoInfo(place, entries[index].nickName, std::to_string(entries[index].count));
+            (this->*set)(entries[index].nickName, std::to_string(entries[index].count));
         } else {
-            setPlayerNoInfo(place, none, none);
+            (this->*set)(none, none);
         }
     }
 }
@@ -270,7 +270,7 @@ void ShuangjiemainLayer::recvRank(const FieldTable& reply)
 void ShuangjiemainLayer::showNoRanking()
 {
     const std::string none(kNoEntry);
-    for (int place = 1; place <= kRankRows; ++place) setPlayerNoInfo(place, none, none);
+    for (const auto set : kPlaceSetters) (this->*set)(none, none);
     setPlayerMyNoInfo(none, none, none);
 }
 
@@ -279,6 +279,21 @@ void ShuangjiemainLayer::setPlayerNoInfo(int place, const std::string& nickName,
     if (place < 1 || place > kRankRows) return;
     places_[place - 1].nickName->setString(nickName);
     places_[place - 1].boxes->setString(boxes);
+}
+
+void ShuangjiemainLayer::setPlayerNo1Info(const std::string& nickName, const std::string& boxes)
+{
+    setPlayerNoInfo(1, nickName, boxes);
+}
+
+void ShuangjiemainLayer::setPlayerNo2Info(const std::string& nickName, const std::string& boxes)
+{
+    setPlayerNoInfo(2, nickName, boxes);
+}
+
+void ShuangjiemainLayer::setPlayerNo3Info(const std::string& nickName, const std::string& boxes)
+{
+    setPlayerNoInfo(3, nickName, boxes);
 }
 
 void ShuangjiemainLayer::setPlayerMyNoInfo(const std::string& rank, const std::string& nickName,

@@ -74,8 +74,9 @@ public:
     void huifubox();
     void setcurrentboxsum(const std::string& text);
     void setusriinfoown(const std::string& userId, const std::string& gold, const std::string& tickets);
-    // Place 1, 2 or 3 of the ranking.
-    void setPlayerNoInfo(int place, const std::string& nickName, const std::string& boxes);
+    void setPlayerNo1Info(const std::string& nickName, const std::string& boxes);
+    void setPlayerNo2Info(const std::string& nickName, const std::string& boxes);
+    void setPlayerNo3Info(const std::string& nickName, const std::string& boxes);
     void setPlayerMyNoInfo(const std::string& rank, const std::string& nickName, const std::string& boxes);
 
     // Absent until the first 845 reply.
@@ -95,6 +96,12 @@ private:
     void recvOpen(const FieldTable& reply);
     void recvRank(const FieldTable& reply);
     void showNoRanking();
+    // Place 1, 2 or 3 of the ranking.
+    void setPlayerNoInfo(int place, const std::string& nickName, const std::string& boxes);
+    using PlaceSetter = void (ShuangjiemainLayer::*)(const std::string&, const std::string&);
+    static constexpr std::array<PlaceSetter, kRankRows> kPlaceSetters{
+        &ShuangjiemainLayer::setPlayerNo1Info, &ShuangjiemainLayer::setPlayerNo2Info,
+        &ShuangjiemainLayer::setPlayerNo3Info};
     // An open button: `boxes` of them, or every box held when absent.
     void pressOpen(std::optional<std::int64_t> boxes);
     void showOpenChest();
