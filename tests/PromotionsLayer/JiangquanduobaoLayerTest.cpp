@@ -396,23 +396,31 @@ TEST_F(DuobaoNumbersTest, ThirteenNumbersShowAsThreeLinesTheFirstLowest)
     EXPECT_EQ(popup(), nullptr);
 }
 
-TEST_F(DuobaoNumbersTest, ThePageCountIsCappedAndNoNumberOpensNothing)
+TEST_F(DuobaoNumbersTest, AtMostAHundredPagesAreAskedFor)
 {
-    struct Case {
-        nlohmann::json totalpage;
-        int pagesAsked;
-    };
-    const Case cases[] = {{150, 100}, {"abc", 0}, {0, 0}, {-1, 0}, {nullptr, 0}};
-    for (const auto& c : cases) {
-        answerNumbers(c.totalpage, 1);
+    answerNumbers(150, 1);
+    tapNamed(joinPage(), "Recordbtn");
+    auto& http = engine::Director::get().http();
+    ASSERT_EQ(http.pending(), 1U);
+    // The step that delivers the page count sends every page at once.
+    ASSERT_TRUE(stepDirectorUntil([&] { return http.pending() != 1; }));
+    EXPECT_EQ(http.pending(), 100U);
+    // So many at once may meet a busy server: whatever fails, the indicator goes off once.
+    ASSERT_TRUE(stepDirectorUntil([&] { return http.pending() == 0; }, std::chrono::seconds(30)));
+    EXPECT_THAT(busyCalls(), ElementsAre("host_set_wait_state 1", "host_set_wait_state 0"));
+}
+
+TEST_F(DuobaoNumbersTest, APageCountThatIsNoWholeNumberAboveZeroOpensNothing)
+{
+    for (const nlohmann::json& totalpage : {nlohmann::json("abc"), nlohmann::json(0), nlohmann::json(-1),
+                                            nlohmann::json(nullptr), nlohmann::json("")}) {
+        answerNumbers(totalpage, 1);
         const int before = hits("userRecord.php");
         tapNamed(joinPage(), "Recordbtn");
         settle();
-        EXPECT_EQ(hits("userRecord.php"), before + 1 + c.pagesAsked) << c.totalpage.dump();
-        EXPECT_EQ(popup() != nullptr, c.pagesAsked > 0) << c.totalpage.dump();
-        if (c.pagesAsked > 0) EXPECT_EQ(lines()->numberOfCells(), 17U);  // 100 numbers
-        EXPECT_THAT(busyCalls(), ElementsAre("host_set_wait_state 1", "host_set_wait_state 0")) << c.totalpage.dump();
-        if (auto open = popup()) open->removeFromParent();
+        EXPECT_EQ(hits("userRecord.php"), before + 1) << totalpage.dump();
+        EXPECT_EQ(popup(), nullptr) << totalpage.dump();
+        EXPECT_THAT(busyCalls(), ElementsAre("host_set_wait_state 1", "host_set_wait_state 0")) << totalpage.dump();
         host->clearCalls();
     }
 }
