@@ -267,7 +267,9 @@ TEST_F(JiangquanduobaoLayerTest, AJoinThatFailsShowsAtMostTheServersText)
         tapNamed(joinPage(), "joinbtn");
         settle();
         EXPECT_EQ(childOf<TipPopupLayer>(*panel) != nullptr, c.notice) << c.body;
-        if (c.notice) EXPECT_THAT(labelTexts(childOf<TipPopupLayer>(*panel)), Contains("碎片不足"));
+        if (c.notice) {
+            EXPECT_THAT(labelTexts(childOf<TipPopupLayer>(*panel)), Contains("碎片不足"));
+        }
         EXPECT_EQ(childOf<tipsDialogLayer>(*panel), nullptr) << c.body;
         EXPECT_NE(joinPage(), nullptr) << c.body;
         EXPECT_EQ(host->playerField(6).toInt(), 300) << c.body;
@@ -324,7 +326,9 @@ TEST_F(JiangquanduobaoLayerTest, TheDetailsPageShowsTheDrawOrTheWait)
         EXPECT_EQ(text(page, "joinnum"), c.drawn ? "3/500" : "500/500");
         EXPECT_EQ(shown(page, "Recordbtn"), c.joined);
         EXPECT_EQ(shown(page, "nojointext"), !c.joined);
-        if (c.joined) EXPECT_EQ(text(page, "Recordtext"), "你已参与2次夺宝");
+        if (c.joined) {
+            EXPECT_EQ(text(page, "Recordtext"), "你已参与2次夺宝");
+        }
         EXPECT_EQ(host->waitState(), 0);
         tapNamed(page, "backbtn");
         EXPECT_EQ(panel->findChildByName("duobao3"), nullptr);
@@ -527,7 +531,7 @@ TEST_F(DuobaoRecordsTest, AWonRecordOpensThePrizeFormOnTheActivityHostOnly)
     EXPECT_EQ(form->getURL(), web.url("/www/index.php/Web/jqdbgood/detail.php?userid=7&act_id=1019"));
     const auto shownUrl = form->getURL();
     // Neither a link of the page nor any other address opens in it.
-    for (const std::string address : {std::string("http://example.com/"), web.url("/www/index.php/Web/other.php")}) {
+    for (const std::string& address : {std::string("http://example.com/"), web.url("/www/index.php/Web/other.php")}) {
         form->followLink(address);
         EXPECT_FALSE(form->isLoading()) << address;
         EXPECT_EQ(form->getURL(), shownUrl) << address;

@@ -30,6 +30,19 @@ protected:
         panel = JiangquanduobaoLayer::create();
         hub->addChild(panel);
     }
+    // A joined issue's numbers asked for, the pages held once the count has come.
+    void askForNumbers()
+    {
+        openOn(duobaoList({duobaoIssue(12, {{"status1", 1}})}));
+        settle();
+        tapItem(0);
+        settle();
+        held.hold(kNumbers);
+        host->clearCalls();
+        tapNamed(joinPage(), "Recordbtn");
+        waitForHeld(1);
+        release(kNumbers, "act_id=12");
+    }
     // Steps until `count` requests wait at the server.
     void waitForHeld(std::size_t count)
     {
@@ -106,15 +119,7 @@ TEST_F(JiangquanduobaoOrderTest, PagesReleasedOutOfOrderShowInPageOrderOnceTheLa
     held.setAnswer(std::string(kNumbers) + "?page=1", 200, page({1, 2, 3, 4, 5, 6, 7}));
     held.setAnswer(std::string(kNumbers) + "?page=2", 500, page({8}));
     held.setAnswer(std::string(kNumbers) + "?page=3", 200, page({9, 10}));
-    openOn(duobaoList({duobaoIssue(12, {{"status1", 1}})}));
-    settle();
-    tapItem(0);
-    settle();
-    held.hold(kNumbers);
-    host->clearCalls();
-    tapNamed(joinPage(), "Recordbtn");
-    waitForHeld(1);
-    release(kNumbers, "act_id=12");
+    askForNumbers();
     waitForHeld(3);
     release(kNumbers, "page=3");
     release(kNumbers, "page=1");
@@ -135,15 +140,7 @@ TEST_F(JiangquanduobaoOrderTest, ALastPageThatFailsOpensNoPopupAndTheBusyIndicat
 {
     held.setAnswer(kNumbers, 200, R"({"issuccess":"success","totalpage":2,"result":[{"serial_num":1}]})");
     held.setAnswer(std::string(kNumbers) + "?page=2", 404, "");
-    openOn(duobaoList({duobaoIssue(12, {{"status1", 1}})}));
-    settle();
-    tapItem(0);
-    settle();
-    held.hold(kNumbers);
-    host->clearCalls();
-    tapNamed(joinPage(), "Recordbtn");
-    waitForHeld(1);
-    release(kNumbers, "act_id=12");
+    askForNumbers();
     waitForHeld(2);
     release(kNumbers, "page=2");
     release(kNumbers, "page=1");
@@ -154,15 +151,7 @@ TEST_F(JiangquanduobaoOrderTest, ALastPageThatFailsOpensNoPopupAndTheBusyIndicat
 TEST_F(JiangquanduobaoOrderTest, PagesThatCompleteAfterTheHubClosedOnlyLetTheBusyIndicatorGo)
 {
     held.setAnswer(kNumbers, 200, R"({"issuccess":"success","totalpage":2,"result":[{"serial_num":1}]})");
-    openOn(duobaoList({duobaoIssue(12, {{"status1", 1}})}));
-    settle();
-    tapItem(0);
-    settle();
-    held.hold(kNumbers);
-    host->clearCalls();
-    tapNamed(joinPage(), "Recordbtn");
-    waitForHeld(1);
-    release(kNumbers, "act_id=12");
+    askForNumbers();
     waitForHeld(2);
     release(kNumbers, "page=1");
     hub->removeFromParent();
