@@ -79,6 +79,15 @@ protected:
     {
         return {text(page, "hourtext"), text(page, "mintext"), text(page, "sectext")};
     }
+    // The first child of `parent` of class T.
+    template <class T>
+    static std::shared_ptr<T> childOf(const engine::Node& parent)
+    {
+        for (const auto& child : parent.getChildren()) {
+            if (auto found = std::dynamic_pointer_cast<T>(child)) return found;
+        }
+        return nullptr;
+    }
     std::vector<std::string> busyCalls() const { return host->callsNamed("host_set_wait_state"); }
 
     std::shared_ptr<engine::Node> hub;

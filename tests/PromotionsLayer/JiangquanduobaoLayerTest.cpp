@@ -18,15 +18,6 @@ using ::testing::Not;
 
 using Strings = std::vector<std::string>;
 
-template <class T>
-std::shared_ptr<T> childOf(const engine::Node& parent)
-{
-    for (const auto& child : parent.getChildren()) {
-        if (auto found = std::dynamic_pointer_cast<T>(child)) return found;
-    }
-    return nullptr;
-}
-
 class JiangquanduobaoLayerTest : public DuobaoTest {};
 
 TEST_F(JiangquanduobaoLayerTest, IssuesStandSideBySideInReplyOrderAndTheCountdownShowsTheLastTime)
@@ -102,6 +93,19 @@ TEST_F(JiangquanduobaoLayerTest, BackAndForthBeforeTheRefreshLeavesOneCountdownO
         EXPECT_THAT(countdown(page), ElementsAre("1", "02", seconds));
     }
     EXPECT_EQ(countdown(mainPage()), mainBefore);
+
+    // Back before the refresh: it restarts the countdown on the main page, still one.
+    answer("jqdb.php", duobaoList({duobaoIssue(11, {{"time", 600}})}).dump());
+    tapNamed(page, "backbtn");
+    tapItem(0);
+    tapNamed(joinPage(), "backbtn");
+    settle();
+    EXPECT_FALSE(panel->dingshiqiflag);
+    EXPECT_TRUE(panel->dingshiqiflag2);
+    for (const char* seconds : {"00", "59", "58"}) {
+        advance(1.0);
+        EXPECT_THAT(countdown(mainPage()), ElementsAre("0", seconds == std::string("00") ? "10" : "09", seconds));
+    }
 }
 
 TEST_F(JiangquanduobaoLayerTest, ClosingTheHubBeforeTheListStartsNothing)

@@ -1,5 +1,6 @@
 #include "engine/ui/TableView.h"
 #include "sim/WebActivityServer.h"
+#include "src/ui/tipsDialog/tipsDialogLayer.h"
 #include "tests/PromotionsLayer/DuobaoTest.h"
 
 #include <gmock/gmock.h>
@@ -16,6 +17,7 @@ class JiangquanduobaoOrderTest : public DuobaoTest {
 protected:
     static constexpr const char* kDetails = "/www/index.php/Web/Actinfo/jqdbstatus.php";
     static constexpr const char* kNumbers = "/www/index.php/Web/Actinfo/userRecord.php";
+    static constexpr const char* kList = "/www/index.php/Web/Actinfo/jqdb.php";
 
     void SetUp() override
     {
@@ -24,7 +26,7 @@ protected:
     }
     void openOn(const nlohmann::json& list)
     {
-        held.setAnswer("/www/index.php/Web/Actinfo/jqdb.php", 200, list.dump());
+        held.setAnswer(kList, 200, list.dump());
         hub = engine::Node::create();
         scene->addChild(hub);
         panel = JiangquanduobaoLayer::create();
@@ -70,10 +72,11 @@ protected:
     {
         std::lock_guard lock(mutex);
         std::vector<std::string> waiting;
-        for (const auto& target : requested) {
-            if (target.starts_with(path) && std::find(released.begin(), released.end(), target) == released.end()) {
-                waiting.push_back(target);
-            }
+        std::copy_if(requested.begin(), requested.end(), std::back_inserter(waiting),
+                     [&](const std::string& target) { return target.starts_with(path); });
+        // Two requests may have the same target: each release takes one.
+        for (const auto& gone : released) {
+            if (auto found = std::find(waiting.begin(), waiting.end(), gone); found != waiting.end()) waiting.erase(found);
         }
         return waiting;
     }
@@ -159,6 +162,29 @@ TEST_F(JiangquanduobaoOrderTest, PagesThatCompleteAfterTheHubClosedOnlyLetTheBus
     release(kNumbers, "page=2");
     EXPECT_THAT(busyCalls(), ElementsAre("host_set_wait_state 1", "host_set_wait_state 0"));
     EXPECT_EQ(panel->findChildByName("numbersPopup"), nullptr);
+}
+
+TEST_F(JiangquanduobaoOrderTest, ARefreshAnsweredAfterTheRebuildOnlyReplacesTheList)
+{
+    held.setAnswer("/www/index.php/Web/Actinfo/joinjqdb.php", 200, R"({"issuccess":"success","result":"ok"})");
+    openOn(duobaoList({duobaoIssue(11)}));
+    settle();
+    held.setAnswer(kList, 200, duobaoList({duobaoIssue(11), duobaoIssue(12)}).dump());
+    held.hold(kList);
+    tapItem(0);
+    tapNamed(joinPage(), "joinbtn");
+    ASSERT_TRUE(stepDirectorUntil([&] { return childOf<tipsDialogLayer>(*panel) != nullptr; }));
+    tapNamed(childOf<tipsDialogLayer>(*panel), "Button_confirm");
+    waitForHeld(2);
+    // The join page's refresh, asked for before the rebuild.
+    release(kList, "jqdb.php");
+    EXPECT_EQ(panel->DuobaoDataList.size(), 2U);
+    EXPECT_EQ(mainPage(), nullptr);
+    EXPECT_FALSE(panel->dingshiqiflag || panel->dingshiqiflag2);
+    release(kList, "jqdb.php");
+    EXPECT_EQ(items().size(), 2U);
+    EXPECT_TRUE(panel->dingshiqiflag);
+    EXPECT_FALSE(panel->dingshiqiflag2);
 }
 
 }  // namespace
