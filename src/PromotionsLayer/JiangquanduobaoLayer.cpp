@@ -52,7 +52,7 @@ void setText(const std::weak_ptr<engine::ui::Text>& text, const std::string& val
     DuobaoIssueView::setText(text.lock(), value);
 }
 
-// Hidden and, for a button, not touchable either.
+// Shown, or hidden and not touchable.
 void showOrHide(const std::shared_ptr<engine::ui::Button>& button, bool shown)
 {
     if (!button) return;
@@ -64,7 +64,7 @@ void showOrHide(const std::shared_ptr<engine::ui::Button>& button, bool shown)
 
 JiangquanduobaoLayer::CountdownPage JiangquanduobaoLayer::CountdownPage::of(ScreenLayout& layout)
 {
-    return {layout.root(), layout.optional<engine::ui::Text>("hourtext"), layout.optional<engine::ui::Text>("mintext"),
+    return {layout.optional<engine::ui::Text>("hourtext"), layout.optional<engine::ui::Text>("mintext"),
             layout.optional<engine::ui::Text>("sectext")};
 }
 
@@ -119,10 +119,16 @@ void JiangquanduobaoLayer::onListReply(const FieldTable& reply, ListMode mode, s
         return;
     }
     DuobaoDataList.clear();
-    for (const auto& row : reply["result"]) DuobaoDataList.push_back(DuobaoIssue::fromReply(row));
+    // A table's members are no rows.
+    if (const auto rows = reply["result"]; rows.isList()) {
+        for (const auto& row : rows) DuobaoDataList.push_back(DuobaoIssue::fromReply(row));
+    }
     if (!DuobaoDataList.empty()) {
-        endshijian = DuobaoDataList.back().time;
-        if (!endshijian) engine::logLine("JiangquanduobaoLayer: the last issue gives no time; no countdown");
+        if (const auto time = DuobaoDataList.back().time) {
+            endshijian = time;
+        } else {
+            engine::logLine("JiangquanduobaoLayer: the last issue gives no time; the countdown keeps its own");
+        }
     }
     // A rebuild since the request has emptied the pages it was for.
     if (build != build_) return;

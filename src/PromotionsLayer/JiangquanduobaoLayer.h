@@ -42,7 +42,6 @@ public:
 
     // The page whose hour, minute and second texts the countdown writes.
     struct CountdownPage {
-        std::weak_ptr<engine::Node> page;
         std::weak_ptr<engine::ui::Text> hourtext;
         std::weak_ptr<engine::ui::Text> mintext;
         std::weak_ptr<engine::ui::Text> sectext;

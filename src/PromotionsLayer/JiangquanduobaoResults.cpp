@@ -183,7 +183,9 @@ void JiangquanduobaoLayer::getmydatalist(std::shared_ptr<BusyIndicator> busy)
                       bind([player](JiangquanduobaoLayer& panel, const FieldTable& reply) {
                           if (reply["issuccess"].asString() == "success") {
                               std::vector<DuobaoRecord> records;
-                              for (const auto& row : reply["result"]) records.push_back(DuobaoRecord::fromReply(row));
+                              if (const auto rows = reply["result"]; rows.isList()) {
+                                  for (const auto& row : rows) records.push_back(DuobaoRecord::fromReply(row));
+                              }
                               panel.myalldatalist = std::move(records);
                           }
                           panel.openRecordsPopup(player);
@@ -202,7 +204,7 @@ void JiangquanduobaoLayer::openRecordsPopup(std::int64_t player)
         std::copy_if(myalldatalist->begin(), myalldatalist->end(), std::back_inserter(drawn),
                      [](const DuobaoRecord& record) { return record.lottery_num.has_value(); });
     }
-    auto popup = openPopup(layout, "recordsPopup", close);
+    openPopup(layout, "recordsPopup", close);
     const auto size = layout.root()->getContentSize();
     if (drawn.empty()) {
         auto none = engine::Label::createWithSystemFont("暂时没有记录哦！", kSystemFont, kNoRecordsFontSize);

@@ -136,6 +136,15 @@ TEST_F(JiangquanduobaoLayerTest, AListThatIsNoSuccessShowsNothing)
     }
 }
 
+TEST_F(JiangquanduobaoLayerTest, AResultThatIsNoListGivesAnEmptyPageWithoutCountdown)
+{
+    open(nlohmann::json{{"issuccess", "success"}, {"result", {{"id", 5}, {"time", 60}}}});
+    ASSERT_NE(mainPage(), nullptr);
+    EXPECT_TRUE(items().empty());
+    EXPECT_FALSE(panel->endshijian);
+    EXPECT_FALSE(panel->dingshiqiflag);
+}
+
 TEST_F(JiangquanduobaoLayerTest, EntryCountButtonsStayWithinThePlacesLeft)
 {
     struct Case {

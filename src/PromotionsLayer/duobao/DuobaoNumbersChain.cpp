@@ -15,8 +15,9 @@ std::size_t DuobaoNumbersChain::pageCount(const FieldTable& totalpage)
 DuobaoNumbersChain::Page DuobaoNumbersChain::pageOf(const FieldTable& reply)
 {
     Page page{.accepted = true, .numbers = {}};
-    if (reply["issuccess"].asString() != "success") return page;
-    for (const auto& entry : reply["result"]) {
+    const auto entries = reply["result"];
+    if (reply["issuccess"].asString() != "success" || !entries.isList()) return page;
+    for (const auto& entry : entries) {
         page.numbers.push_back(DuobaoTexts::luckyNumber(entry["serial_num"].asInt()));
     }
     return page;

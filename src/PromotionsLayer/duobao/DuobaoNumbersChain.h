@@ -35,8 +35,6 @@ public:
     // with five digits.
     static Page pageOf(const FieldTable& reply);
 
-    // The hold on the busy indicator, for the requests of the chain.
-    const std::shared_ptr<BusyIndicator>& busy() const { return busy_; }
     // Expects pages 1 to `pages`; none ends the chain at once.
     void expect(std::size_t pages);
     // Page `page` (from 1) completed. True for the completion that ends
