@@ -1,6 +1,7 @@
 #include "src/PromotionsLayer/HubPanels.h"
 
 #include "src/PromotionsLayer/ActivityCode.h"
+#include "src/PromotionsLayer/JiangquanduobaoLayer.h"
 #include "src/PromotionsLayer/OneRechargeLayer.h"
 #include "src/PromotionsLayer/QuanminsmallLayer.h"
 #include "src/PromotionsLayer/XianliangQianggouLayer.h"
@@ -25,6 +26,7 @@ const std::array kMakers{
     HubPanelMaker{ActivityCode::RUSH_PURCHASE, "xianliangqiangLayer", &makePanel<XianliangQianggouLayer>, {}},
     HubPanelMaker{ActivityCode::LUCKY_BAG, "smallgamelayer", &makePanel<QuanminsmallLayer>, {}},
     HubPanelMaker{ActivityCode::ONE_YUAN, "oneRechargeLayer", &makePanel<OneRechargeLayer>, {}},
+    HubPanelMaker{ActivityCode::TREASURE_DRAW, "JiangquanduobaoLayer", &makePanel<JiangquanduobaoLayer>, {}},
     HubPanelMaker{ActivityCode::TREASURE_FUND, "xunbaojijinLayer", &makePanel<xunbaojijinLayer>, {}},
     HubPanelMaker{ActivityCode::LUCKY_WHEEL, "crazyTurntableLayer", &makePanel<crazyTurntableLayer>, {}},
     HubPanelMaker{ActivityCode::INVESTMENT_PLAN, "investmentPlanLayer", &makePanel<investmentPlanLayer>,

@@ -95,7 +95,7 @@ TEST_F(SportLayerTest, EmptyListsCreateThePanelsHiddenAndBadRepliesCreateNothing
         EXPECT_TRUE(panelsShown(*hub).empty()) << body;
         std::vector<int> made;
         for (const auto& panel : hub->panels) made.push_back(panel.code);
-        EXPECT_EQ(made, (std::vector<int>{101, 102, 120, 125, 126, 127, 128, 129})) << body;
+        EXPECT_EQ(made, (std::vector<int>{101, 102, 120, 121, 125, 126, 127, 128, 129})) << body;
         EXPECT_NE(std::dynamic_pointer_cast<investmentPlanLayer>(hub->getChildByTag(20000)), nullptr) << body;
         hub->removeFromParent();
     }

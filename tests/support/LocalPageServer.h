@@ -29,6 +29,9 @@ public:
             response.status = found->second.first;
             response.set_content(found->second.second, "text/html; charset=utf-8");
         });
+        // One answer a connection: an idle kept-alive connection holds a
+        // server thread, so many requests at once would wait their turn.
+        server_.set_keep_alive_max_count(1);
         serving_.emplace(server_);
     }
     LocalPageServer(const LocalPageServer&) = delete;

@@ -1,0 +1,55 @@
+#include "src/PromotionsLayer/duobao/DuobaoIssueView.h"
+
+#include "engine/ui/ImageView.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/Text.h"
+#include "src/PromotionsLayer/duobao/DuobaoIssue.h"
+#include "src/PromotionsLayer/duobao/DuobaoTexts.h"
+#include "src/ui/screen/ScreenLayout.h"
+
+namespace {
+
+constexpr const char* kScreen = "JiangquanduobaoLayer";
+
+struct WidgetNames {
+    const char* number;
+    const char* name;
+    const char* picture;
+    const char* bar;
+    const char* percent;
+};
+constexpr WidgetNames kItemNames{"idtext", "nametext", "jiangquan_icon00", "LoadingBar_1", "Loadingtext"};
+constexpr WidgetNames kPageNames{"issuetext", "nametext", "picname", "Loading", "Loadingtext"};
+
+void show(ScreenLayout& layout, const WidgetNames& names, const DuobaoIssue& issue)
+{
+    using DuobaoIssueView::setText;
+    setText(layout.optional(names.number), DuobaoTexts::issueNumber(issue.id));
+    setText(layout.optional(names.name), issue.name);
+    const auto progress = issue.progress();
+    setText(layout.optional(names.percent), DuobaoTexts::percent(progress));
+    if (auto bar = layout.optional<engine::ui::LoadingBar>(names.bar)) bar->setPercent(static_cast<double>(progress));
+    auto picture = layout.optional<engine::ui::ImageView>(names.picture);
+    if (!picture) return;
+    // Otherwise the layout's own picture stays as the placeholder.
+    if (auto path = issue.picturePath(kScreen)) picture->loadTexture(*path);
+}
+
+}  // namespace
+
+namespace DuobaoIssueView {
+
+void setText(const std::shared_ptr<engine::Node>& node, const std::string& value)
+{
+    if (auto text = std::dynamic_pointer_cast<engine::ui::Text>(node)) text->setString(value);
+}
+
+void showOnItem(ScreenLayout& layout, const DuobaoIssue& issue) { show(layout, kItemNames, issue); }
+
+void showOnPage(ScreenLayout& layout, const DuobaoIssue& issue)
+{
+    show(layout, kPageNames, issue);
+    setText(layout.optional("joinnum"), std::to_string(issue.nownum) + "/" + std::to_string(issue.allnum));
+}
+
+}  // namespace DuobaoIssueView
