@@ -18,23 +18,47 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr std::int64_t kMostItems = 100000;
+constexpr std::int64_t kFirstItemId = 100001;
 constexpr const char* kListReply = "LoginServerPackageReloadResp.LoginServerPackageReloadResp";
 
-// A real host answers from its own tables and keeps no record of the calls.
+// A real host answers from its own tables, indexed by item, and keeps no
+// record of the calls. The catalogue's texts of the benchmark's items are
+// kept in arrays by id, so that what is measured is the backpack rather
+// than a test host's ordered map; anything else comes from the recording
+// host's record.
 class QuietHost : public host::RecordingHost {
 public:
+    void setItemText(int attribute, std::int64_t itemId, std::string text)
+    {
+        const auto column = static_cast<std::size_t>(attribute);
+        if (texts_.size() <= column) texts_.resize(column + 1);
+        const auto slot = static_cast<std::size_t>(itemId - kFirstItemId);
+        if (texts_[column].size() <= slot) texts_[column].resize(slot + 1);
+        texts_[column][slot] = std::move(text);
+    }
+
     host::Value host_call_get_backpackinfo(int attribute, std::int64_t itemId) override
     {
+        const auto column = static_cast<std::size_t>(attribute);
+        const auto slot = static_cast<std::size_t>(itemId - kFirstItemId);
+        if (attribute >= 0 && itemId >= kFirstItemId && column < texts_.size() && slot < texts_[column].size()) {
+            return texts_[column][slot];
+        }
         return itemAttribute(attribute, itemId);
     }
     host::Value host_call_get_userinfo(int slot) override { return playerField(slot); }
 
 protected:
     void record(std::string) override {}
+
+private:
+    // By attribute, then by item id from kFirstItemId.
+    std::vector<std::vector<host::Value>> texts_;
 };
 
 // Set up once for every benchmark and item count: the catalogue holds the
@@ -53,10 +77,10 @@ public:
         CommandHandler::funcRegistReceiveInterface2Host();
         ProtobufHelper::funcRegisterPBFile("src/backpack/backpackpb/LoginServerPackageReloadResp.pb");
         for (std::int64_t i = 0; i < kMostItems; ++i) {
-            const std::int64_t id = 100001 + i;
-            host_->setItemAttribute(1, id, "道具" + std::to_string(i));
-            host_->setItemAttribute(2, id, "Picture_Gift01");
-            host_->setItemAttribute(17, id, "礼包内包含：1000金币,10钻石,冰冻技能x1,锁定技能x1");
+            const std::int64_t id = kFirstItemId + i;
+            host_->setItemText(1, id, "道具" + std::to_string(i));
+            host_->setItemText(2, id, "Picture_Gift01");
+            host_->setItemText(17, id, "礼包内包含：1000金币,10钻石,冰冻技能x1,锁定技能x1");
         }
     }
 
@@ -72,7 +96,7 @@ public:
         if (!added) return slot->second;
         auto items = nlohmann::json::array();
         for (std::int64_t i = 0; i < count; ++i) {
-            items.push_back({{"id", 100001 + i}, {"count", 1 + i % 250}, {"type", i % 3}, {"stackable", 99},
+            items.push_back({{"id", kFirstItemId + i}, {"count", 1 + i % 250}, {"type", i % 3}, {"stackable", 99},
                              {"sell", i % 2}, {"itemlevel", 1 + i % 5}, {"itemtype", i % 3}});
         }
         slot->second = ProtobufHelper::funcGetProtobuf().encode(kListReply, {{"items", items}}).value_or("");

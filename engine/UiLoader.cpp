@@ -28,29 +28,43 @@ std::string nodeLabel(const nlohmann::json& nodeJson, std::size_t index)
 // Deeper trees are refused: building recurses once a level.
 constexpr std::size_t kMaxDepth = 64;
 
+// Where a node sits in its file, for log lines: its parent's place and its
+// own label ("/root/Panel_1/#2"). Spelt out only when something is logged.
+struct Place {
+    const Place* parent = nullptr;
+    const nlohmann::json* node = nullptr;
+    std::size_t index = 0;
+    std::size_t depth = 0;
+
+    std::string path() const { return (parent ? parent->path() : std::string()) + "/" + nodeLabel(*node, index); }
+};
+
 class TreeBuilder {
 public:
     TreeBuilder(const UiLoader::TypeTable& types, std::string_view source) : types_(types), source_(source) {}
 
-    std::shared_ptr<Node> build(const nlohmann::json& nodeJson, const std::string& where, std::size_t depth) const
+    std::shared_ptr<Node> build(const Place& place) const
     {
-        if (!nodeJson.is_object()) throw UiProps::Error(where + ": a node must be a JSON object");
-        if (depth > kMaxDepth) throw UiProps::Error(where + ": nodes nested deeper than " + std::to_string(kMaxDepth));
+        const nlohmann::json& nodeJson = *place.node;
+        if (!nodeJson.is_object()) throw UiProps::Error(place.path() + ": a node must be a JSON object");
+        if (place.depth > kMaxDepth) {
+            throw UiProps::Error(place.path() + ": nodes nested deeper than " + std::to_string(kMaxDepth));
+        }
         const UiProps props(nodeJson);
         std::shared_ptr<Node> node;
         try {
-            if (depth == 0) loadSheets(props);
+            if (place.depth == 0) loadSheets(props);
             node = makeTyped(props);
             applyCommon(*node, props);
         } catch (const UiProps::Error& e) {
-            throw UiProps::Error(where + ": " + e.what());
+            throw UiProps::Error(place.path() + ": " + e.what());
         } catch (const nlohmann::json::exception& e) {
             // A factory that reads a raw value of the wrong shape.
-            throw UiProps::Error(where + ": " + e.what());
+            throw UiProps::Error(place.path() + ": " + e.what());
         }
-        addChildren(*node, props, where, depth);
+        addChildren(*node, props, place);
         for (const auto& key : props.unreadKeys()) {
-            logLine("layout " + source_ + ": " + where + ": unknown property '" + key + "' ignored");
+            logLine("layout " + source_ + ": " + place.path() + ": unknown property '" + key + "' ignored");
         }
         return node;
     }
@@ -95,14 +109,13 @@ private:
         if (auto v = props.integer("zOrder")) node.setLocalZOrder(*v);
     }
 
-    void addChildren(Node& node, const UiProps& props, const std::string& where, std::size_t depth) const
+    void addChildren(Node& node, const UiProps& props, const Place& place) const
     {
         const auto* children = props.raw("children");
         if (!children) return;
-        if (!children->is_array()) throw UiProps::Error(where + ": property 'children': expected a list of nodes");
+        if (!children->is_array()) throw UiProps::Error(place.path() + ": property 'children': expected a list of nodes");
         for (std::size_t i = 0; i < children->size(); ++i) {
-            const auto& nodeJson = (*children)[i];
-            auto child = build(nodeJson, where + "/" + nodeLabel(nodeJson, i), depth + 1);
+            auto child = build({&place, &(*children)[i], i, place.depth + 1});
             const int zOrder = child->getLocalZOrder();
             node.addChild(std::move(child), zOrder);
         }
@@ -130,7 +143,7 @@ std::shared_ptr<Node> buildLayout(const UiLoader::TypeTable& types, const nlohma
                                   const std::string& name)
 {
     try {
-        return TreeBuilder(types, name).build(nodeJson, "/" + nodeLabel(nodeJson, 0), 0);
+        return TreeBuilder(types, name).build({nullptr, &nodeJson, 0, 0});
     } catch (const UiProps::Error& e) {
         logLine("layout " + name + ": " + e.what());
         return nullptr;

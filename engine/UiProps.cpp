@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <iterator>
 #include <limits>
 
 namespace engine {
@@ -22,7 +21,13 @@ bool isByte(const nlohmann::json& value)
 
 }  // namespace
 
-UiProps::UiProps(const nlohmann::json& object) : object_(object) {}
+UiProps::UiProps(const nlohmann::json& object)
+{
+    if (!object.is_object()) return;
+    const auto& members = object.get_ref<const nlohmann::json::object_t&>();
+    members_.reserve(members.size());
+    for (const auto& [name, value] : members) members_.push_back({name, &value});
+}
 
 void UiProps::fail(std::string_view key, std::string_view expected)
 {
@@ -35,7 +40,7 @@ void UiProps::markRead(std::size_t place) const
         readMarks_ |= std::uint64_t{1} << place;
         return;
     }
-    if (readMarksBeyond_.empty()) readMarksBeyond_.resize(object_.size() - kMarksInWord);
+    if (readMarksBeyond_.empty()) readMarksBeyond_.resize(members_.size() - kMarksInWord);
     readMarksBeyond_[place - kMarksInWord] = true;
 }
 
@@ -47,12 +52,17 @@ bool UiProps::wasRead(std::size_t place) const
 
 const nlohmann::json* UiProps::raw(std::string_view key) const
 {
-    if (!object_.is_object()) return nullptr;
-    const auto& members = object_.get_ref<const nlohmann::json::object_t&>();
-    const auto it = members.find(key);
-    if (it == members.end()) return nullptr;
-    markRead(static_cast<std::size_t>(std::distance(members.begin(), it)));
-    return &it->second;
+    if (key.empty()) return nullptr;
+    // Names of one length mostly differ in their first character: only the
+    // member looked for has its name compared.
+    for (std::size_t place = 0; place < members_.size(); ++place) {
+        const std::string_view name = members_[place].name;
+        if (name.size() == key.size() && name.front() == key.front() && name == key) {
+            markRead(place);
+            return members_[place].value;
+        }
+    }
+    return nullptr;
 }
 
 std::optional<std::string> UiProps::string(std::string_view key) const
@@ -151,10 +161,8 @@ std::optional<std::vector<std::string>> UiProps::strings(std::string_view key) c
 std::vector<std::string> UiProps::unreadKeys() const
 {
     std::vector<std::string> unread;
-    if (!object_.is_object()) return unread;
-    std::size_t place = 0;
-    for (const auto& [key, value] : object_.get_ref<const nlohmann::json::object_t&>()) {
-        if (!wasRead(place++)) unread.push_back(key);
+    for (std::size_t place = 0; place < members_.size(); ++place) {
+        if (!wasRead(place)) unread.emplace_back(members_[place].name);
     }
     return unread;
 }

@@ -53,11 +53,18 @@ private:
     // (but for a node of more than 64 properties).
     static constexpr std::size_t kMarksInWord = 64;
 
+    // A member of the node's object, in the object's order: reads scan
+    // these few in a row instead of walking the object's tree.
+    struct Member {
+        std::string_view name;
+        const nlohmann::json* value;
+    };
+
     [[noreturn]] static void fail(std::string_view key, std::string_view expected);
     void markRead(std::size_t place) const;
     bool wasRead(std::size_t place) const;
 
-    const nlohmann::json& object_;
+    std::vector<Member> members_;
     mutable std::uint64_t readMarks_ = 0;
     mutable std::vector<bool> readMarksBeyond_;
 };

@@ -1,6 +1,7 @@
 #include "host/Value.h"
 
 #include <charconv>
+#include <utility>
 
 namespace host {
 
@@ -18,10 +19,16 @@ std::int64_t Value::toInt() const
     return ec == std::errc() ? n : 0;
 }
 
-std::string Value::toString() const
+std::string Value::toString() const&
 {
     if (auto n = std::get_if<std::int64_t>(&value_)) return std::to_string(*n);
     return std::get<std::string>(value_);
+}
+
+std::string Value::toString() &&
+{
+    if (auto n = std::get_if<std::int64_t>(&value_)) return std::to_string(*n);
+    return std::move(std::get<std::string>(value_));
 }
 
 }  // namespace host

@@ -18,7 +18,9 @@ public:
 
     bool isNumber() const { return std::holds_alternative<std::int64_t>(value_); }
     std::int64_t toInt() const;
-    std::string toString() const;
+    std::string toString() const&;
+    // Hands a text over without copying it.
+    std::string toString() &&;
     bool operator==(const Value&) const = default;
 
 private:

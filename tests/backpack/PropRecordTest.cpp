@@ -1,0 +1,71 @@
+#include "src/backpack/CatalogueTextTable.h"
+#include "src/backpack/PropRecord.h"
+#include "src/util/protobuf/FieldTable.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using nlohmann::json;
+
+TEST(PropRecordTest, ReadsTheListFieldsWhateverElseTheItemCarries)
+{
+    struct Case {
+        const char* what;
+        json item;
+        PropRecord expected;
+    };
+    const std::vector<Case> cases{
+        {"every field",
+         {{"id", 100002}, {"count", 250}, {"type", 1}, {"stackable", 99}, {"sell", 1}, {"itemlevel", 5}, {"itemtype", 2}},
+         {100002, 250, 99, 1, 1, 5, 2}},
+        {"fields the backpack does not read, and names that only look alike",
+         {{"ids", 1}, {"id", 7}, {"types", 3}, {"counts", 9}, {"count", 4}, {"name", "x"}, {"items", json::array()}},
+         {7, 4, 0, 0, 0, 0, 0}},
+        {"numbers written as text", {{"id", "42"}, {"count", "3"}, {"sell", "no"}}, {42, 3, 0, 0, 0, 0, 0}},
+        {"absent fields read as 0", {{"id", 5}}, {5, 0, 0, 0, 0, 0, 0}},
+        {"a list instead of an item", json::array({1, 2, 3}), {0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        const auto record = PropRecord::fromFields(FieldTable::fromJson(c.item));
+        EXPECT_EQ(record.id, c.expected.id) << c.what;
+        EXPECT_EQ(record.count, c.expected.count) << c.what;
+        EXPECT_EQ(record.stackable, c.expected.stackable) << c.what;
+        EXPECT_EQ(record.type, c.expected.type) << c.what;
+        EXPECT_EQ(record.sell, c.expected.sell) << c.what;
+        EXPECT_EQ(record.itemlevel, c.expected.itemlevel) << c.what;
+        EXPECT_EQ(record.itemtype, c.expected.itemtype) << c.what;
+    }
+}
+
+TEST(CatalogueTextTableTest, EarlierTextsStayReadableWhileTheTableGrows)
+{
+    CatalogueTextTable table;
+    const std::string longText(CatalogueTextTable::kBlockChars + 10, 'd');
+    const auto first = table.add({"道具1", "Picture_Gift01", "礼包内包含：1000金币"});
+    const auto empty = table.add({"", "", ""});
+    const auto huge = table.add({"big", "", longText});
+    // Enough entries to fill several blocks.
+    std::vector<std::uint32_t> more;
+    for (int i = 0; i < 5000; ++i) more.push_back(table.add({"name" + std::to_string(i), "icon", std::string(40, 'x')}));
+
+    const auto view = table.at(first);
+    EXPECT_EQ(view.name, "道具1");
+    EXPECT_EQ(view.displayid, "Picture_Gift01");
+    EXPECT_EQ(view.discrip, "礼包内包含：1000金币");
+    EXPECT_TRUE(table.at(empty).name.empty() && table.at(empty).displayid.empty() && table.at(empty).discrip.empty());
+    EXPECT_EQ(table.at(huge).name, "big");
+    EXPECT_EQ(table.at(huge).discrip, longText);
+    EXPECT_EQ(table.at(more.back()).name, "name4999");
+    EXPECT_EQ(table.at(more.back()).discrip, std::string(40, 'x'));
+    EXPECT_TRUE(table.at(CatalogueTextTable::kNone).name.empty());
+    table.clear();
+    EXPECT_TRUE(table.at(first).name.empty());
+}
+
+}  // namespace
