@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -63,6 +64,14 @@ public:
     std::shared_ptr<Node> getChildByName(std::string_view name) const;
     // Depth first through every descendant; the first match in child order.
     std::shared_ptr<Node> findChildByName(std::string_view name) const;
+
+    // This node as its own class, for callbacks that hold it.
+    template <class T>
+    std::shared_ptr<T> sharedAs()
+    {
+        static_assert(std::is_base_of_v<Node, T>);
+        return std::static_pointer_cast<T>(shared_from_this());
+    }
 
     template <class T>
     std::shared_ptr<T> getChildByName(std::string_view name) const

@@ -57,7 +57,7 @@ void BarScrollView::init()
         }
         updateSlider();
     }
-    std::weak_ptr<BarScrollView> weak = std::static_pointer_cast<BarScrollView>(shared_from_this());
+    std::weak_ptr<BarScrollView> weak = sharedAs<BarScrollView>();
     scheduleUpdate([weak](double dt) {
         if (auto bar = weak.lock()) bar->update(dt);
     });

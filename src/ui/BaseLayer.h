@@ -65,7 +65,7 @@ public:
     std::shared_ptr<Screen> self()
     {
         static_assert(std::is_base_of_v<BaseLayer, Screen>);
-        return std::static_pointer_cast<Screen>(shared_from_this());
+        return sharedAs<Screen>();
     }
 
     // A callback for a widget, timer or request that runs `action` (a method

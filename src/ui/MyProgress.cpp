@@ -12,8 +12,6 @@ std::shared_ptr<MyProgress> MyProgress::create(std::shared_ptr<engine::Sprite> s
 
 MyProgress::MyProgress(std::shared_ptr<engine::Sprite> sprite) : ProgressTimer(std::move(sprite)) {}
 
-std::shared_ptr<MyProgress> MyProgress::self() { return std::static_pointer_cast<MyProgress>(shared_from_this()); }
-
 void MyProgress::addAction(int count, double toPercent)
 {
     progressActs.push_back({count, toPercent, 0});
@@ -26,7 +24,7 @@ void MyProgress::playToPercentAct()
         curActKey.reset();
         if (actionOverListener) {
             auto listener = actionOverListener;
-            listener(self());
+            listener(sharedAs<MyProgress>());
         }
         return;
     }
@@ -50,7 +48,7 @@ void MyProgress::toProgress100()
 {
     if (percentListener) {
         auto listener = percentListener;
-        listener(self());
+        listener(sharedAs<MyProgress>());
     }
     setPercentage(0);
     checkPlayNextAct();
@@ -61,7 +59,7 @@ void MyProgress::toProgressOver() { playToPercentAct(); }
 void MyProgress::moveTo(double to, void (MyProgress::*next)())
 {
     const double seconds = std::fabs(to - getPercentage()) / speed;
-    std::weak_ptr<MyProgress> weak = self();
+    std::weak_ptr<MyProgress> weak = sharedAs<MyProgress>();
     runAction(engine::Sequence::create({engine::ProgressTo::create(seconds, to), engine::CallFunc::create([weak, next] {
                                             if (auto bar = weak.lock()) ((*bar).*next)();
                                         })}));

@@ -51,5 +51,4 @@ public:
 private:
     // Moves evenly from the present percentage to `to`, then runs `next`.
     void moveTo(double to, void (MyProgress::*next)());
-    std::shared_ptr<MyProgress> self();
 };

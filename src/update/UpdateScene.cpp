@@ -54,7 +54,7 @@ std::shared_ptr<engine::Scene> UpdateScene::scene()
 
 void UpdateScene::init()
 {
-    const auto self = std::static_pointer_cast<UpdateScene>(shared_from_this());
+    const auto self = sharedAs<UpdateScene>();
     gWinSize = engine::Director::get().getWinSize();
     addBackground();
     addProgressBar();
