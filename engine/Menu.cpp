@@ -18,8 +18,8 @@ std::shared_ptr<Menu> Menu::create(const std::vector<std::shared_ptr<MenuItem>>&
 
 void Menu::listen()
 {
-    auto listener = TouchListener::forwardingTo(std::static_pointer_cast<Menu>(shared_from_this()), &Menu::onTouchBegan,
-                                                &Menu::onTouchMoved, &Menu::onTouchEnded, &Menu::onTouchCancelled);
+    auto listener = TouchListener::forwardingTo(sharedAs<Menu>(), &Menu::onTouchBegan, &Menu::onTouchMoved,
+                                                &Menu::onTouchEnded, &Menu::onTouchCancelled);
     listener->swallowTouches = true;
     addTouchListener(std::move(listener));
 }

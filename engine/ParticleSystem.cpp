@@ -84,7 +84,7 @@ void ParticleSystem::start()
     elapsed_ = 0;
     emitCredit_ = 0;
     births_.clear();
-    std::weak_ptr<ParticleSystem> weak = std::static_pointer_cast<ParticleSystem>(shared_from_this());
+    std::weak_ptr<ParticleSystem> weak = sharedAs<ParticleSystem>();
     scheduleUpdate([weak](double dt) {
         if (auto self = weak.lock()) self->update(dt);
     });

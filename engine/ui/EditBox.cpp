@@ -95,7 +95,7 @@ std::string EditBox::masked(std::string_view text) { return std::string(TextMetr
 void EditBox::notify(EventType type)
 {
     if (!eventCallback_) return;
-    const auto self = std::static_pointer_cast<EditBox>(shared_from_this());
+    const auto self = sharedAs<EditBox>();
     auto callback = eventCallback_;  // the handler may replace itself
     callback(type, self);
 }

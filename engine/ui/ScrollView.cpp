@@ -126,7 +126,7 @@ void ScrollView::startAutoScroll(Vec2 target, double seconds, bool attenuated)
         return;
     }
     autoScroll_ = AutoScroll{inner_->getPosition(), target, seconds, 0, attenuated};
-    const std::weak_ptr<ScrollView> weak = std::static_pointer_cast<ScrollView>(shared_from_this());
+    const std::weak_ptr<ScrollView> weak = sharedAs<ScrollView>();
     scheduleUpdate([weak](double dt) {
         if (auto self = weak.lock()) self->stepAutoScroll(dt);
     });

@@ -121,7 +121,7 @@ NodeDisplay WebView::display() const
 
 void WebView::loadURL(const std::string& url)
 {
-    const auto self = std::static_pointer_cast<WebView>(shared_from_this());
+    const auto self = sharedAs<WebView>();
     if (shouldStart_) {
         auto hook = shouldStart_;  // the hook may replace itself
         if (!hook(self, url)) return;
@@ -152,7 +152,7 @@ void WebView::startLoad(const std::string& url)
         failLoad("not an http or https address");
         return;
     }
-    const std::weak_ptr<WebView> weak = std::static_pointer_cast<WebView>(shared_from_this());
+    const std::weak_ptr<WebView> weak = sharedAs<WebView>();
     request_ = Director::get().http().get({parsed->text, kPageTimeoutSeconds}, [weak](const HttpResponse& response) {
         auto self = weak.lock();
         if (!self || self->isCleanedUp()) return;
@@ -181,7 +181,7 @@ void WebView::failLoad(const std::string& reason)
     logLine("web view: " + Url::forLog(requestedUrl_) + " failed to load (" + reason + ")");
     const std::string url = requestedUrl_;
     // Told from the next step, like every other end of a load.
-    const std::weak_ptr<WebView> weak = std::static_pointer_cast<WebView>(shared_from_this());
+    const std::weak_ptr<WebView> weak = sharedAs<WebView>();
     failTimer_ = scheduleOnce(
         [weak, url](double) {
             auto self = weak.lock();
@@ -200,7 +200,7 @@ void WebView::showPage(std::string content)
     linkButtons_ = Node::create();
     addChild(linkButtons_);
     // Listed top down from the page's upper-left corner.
-    const std::weak_ptr<WebView> weak = std::static_pointer_cast<WebView>(shared_from_this());
+    const std::weak_ptr<WebView> weak = sharedAs<WebView>();
     double top = getContentSize().height;
     for (const auto& link : links_) {
         const std::string& label = link.text.empty() ? link.url : link.text;
@@ -222,7 +222,7 @@ void WebView::showPage(std::string content)
 void WebView::callHook(const LoadHook& hook, const std::string& url)
 {
     if (!hook) return;
-    const auto self = std::static_pointer_cast<WebView>(shared_from_this());
+    const auto self = sharedAs<WebView>();
     auto held = hook;  // the hook may replace itself
     held(self, url);
 }

@@ -106,9 +106,8 @@ void Widget::syncTouchListener()
         return;
     }
     if (listener_ || weak_from_this().expired()) return;
-    auto listener = TouchListener::forwardingTo(std::static_pointer_cast<Widget>(shared_from_this()),
-                                                &Widget::onTouchBegan, &Widget::onTouchMoved, &Widget::onTouchEnded,
-                                                &Widget::onTouchCancelled);
+    auto listener = TouchListener::forwardingTo(sharedAs<Widget>(), &Widget::onTouchBegan, &Widget::onTouchMoved,
+                                                &Widget::onTouchEnded, &Widget::onTouchCancelled);
     listener->swallowTouches = swallow_;
     listener_ = listener;
     addTouchListener(std::move(listener));
