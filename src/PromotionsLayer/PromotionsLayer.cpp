@@ -9,10 +9,10 @@
 #include "engine/TouchListener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TableView.h"
-#include "src/PromotionsLayer/PromotionsEntryButton.h"
 #include "src/PromotionsLayer/web/WebActivityRequest.h"
 #include "src/config/PlayerField.h"
 #include "src/hostbind/PlayerFields.h"
+#include "src/ui/TwoLookButton.h"
 
 namespace {
 
@@ -91,15 +91,19 @@ std::shared_ptr<engine::ui::TableViewCell> PromotionsLayer::tableCellAtIndex(eng
     return cell;
 }
 
-std::shared_ptr<PromotionsEntryButton> PromotionsLayer::createItem(std::string_view normal,
+std::shared_ptr<TwoLookButton> PromotionsLayer::createItem(std::string_view normal,
                                                                    std::string_view highlighted)
 {
-    return PromotionsEntryButton::create(normal, highlighted);
+    auto normalLook = engine::Sprite::create(normal);
+    auto highlightedLook = engine::Sprite::create(highlighted);
+    normalLook->setName("normal");
+    highlightedLook->setName("highlighted");
+    return TwoLookButton::create(std::move(normalLook), std::move(highlightedLook));
 }
 
-void PromotionsLayer::addCusTouchEventListener(const std::shared_ptr<PromotionsEntryButton>& button)
+void PromotionsLayer::addCusTouchEventListener(const std::shared_ptr<TwoLookButton>& button)
 {
-    const std::weak_ptr<PromotionsEntryButton> weakButton = button;
+    const std::weak_ptr<TwoLookButton> weakButton = button;
     auto listener = engine::TouchListener::create();
     // Claimed without swallowing, so the list still scrolls with the touch.
     listener->onTouchBegan = [weakButton](const engine::Touch& touch) {
@@ -113,7 +117,7 @@ void PromotionsLayer::addCusTouchEventListener(const std::shared_ptr<PromotionsE
     button->addTouchListener(std::move(listener));
 }
 
-void PromotionsLayer::select(const PromotionsEntryButton& chosen)
+void PromotionsLayer::select(const TwoLookButton& chosen)
 {
     for (const auto& button : m_btns) button->onpress(button.get() == &chosen);
 }

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-class PromotionsEntryButton;
+class TwoLookButton;
 namespace engine {
 class LayerColor;
 struct Touch;
@@ -37,21 +37,21 @@ public:
     void sendFirstRequest() override { getActivity_info_from_url(); }
 
     void getActivity_info_from_url();
-    std::shared_ptr<PromotionsEntryButton> createItem(std::string_view normal, std::string_view highlighted);
-    void addCusTouchEventListener(const std::shared_ptr<PromotionsEntryButton>& button);
+    std::shared_ptr<TwoLookButton> createItem(std::string_view normal, std::string_view highlighted);
+    void addCusTouchEventListener(const std::shared_ptr<TwoLookButton>& button);
     static std::shared_ptr<engine::LayerColor> createzhezhao();
 
     // The list's data source.
     static std::size_t numberOfCells() { return kEntries; }
     std::shared_ptr<engine::ui::TableViewCell> tableCellAtIndex(engine::ui::TableView& table, std::size_t idx);
 
-    std::vector<std::shared_ptr<PromotionsEntryButton>> m_btns;
+    std::vector<std::shared_ptr<TwoLookButton>> m_btns;
 
 private:
     void onListReply(const FieldTable& reply);
     void addNotOpenLabel(std::string_view text);
     // One entry at most is highlighted: the one a touch last began on.
-    void select(const PromotionsEntryButton& chosen);
+    void select(const TwoLookButton& chosen);
 
     std::shared_ptr<engine::ui::TableView> list_;
 };

@@ -2,9 +2,10 @@
 
 #include "engine/Sprite.h"
 #include "engine/TouchListener.h"
-#include "src/backpack/BackpackMenuTab.h"
+#include "src/ui/TwoLookButton.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -47,9 +48,10 @@ void BackpackMenu::init()
     listenToTouches();
 }
 
-std::shared_ptr<BackpackMenuTab> BackpackMenu::createItem(std::string_view baseName)
+std::shared_ptr<TwoLookButton> BackpackMenu::createItem(std::string_view baseName)
 {
-    return BackpackMenuTab::create(baseName);
+    const std::string base(baseName);
+    return TwoLookButton::fromFrames(base + "0.png", base + "1.png");
 }
 
 void BackpackMenu::registerCallbackFunc(Callback callback) { m_listeners.push_back(std::move(callback)); }

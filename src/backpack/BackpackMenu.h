@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-class BackpackMenuTab;
+class TwoLookButton;
 
 // The backpack's column of four category tabs (all items, props, materials,
 // others, numbered as the screen's pages). Choosing a tab highlights it and
@@ -35,11 +35,11 @@ public:
     // Highlights the tab, shows the others normal, tells the callbacks and
     // only then makes it the selection.
     void switchTab(int tab);
-    std::shared_ptr<BackpackMenuTab> createItem(std::string_view baseName);
+    std::shared_ptr<TwoLookButton> createItem(std::string_view baseName);
 
     engine::Vec2 m_pos;
     engine::Rect m_rect;  // in the parent's coordinates
-    std::vector<std::shared_ptr<BackpackMenuTab>> m_vctLayers;
+    std::vector<std::shared_ptr<TwoLookButton>> m_vctLayers;
     std::vector<engine::Rect> m_vctBtnRect;  // in the menu's own coordinates
     std::vector<Callback> m_listeners;
     int m_curSel = 1;

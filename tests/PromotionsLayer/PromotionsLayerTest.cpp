@@ -1,7 +1,7 @@
 #include "engine/Label.h"
 #include "engine/TouchDispatcher.h"
 #include "engine/ui/Button.h"
-#include "src/PromotionsLayer/PromotionsEntryButton.h"
+#include "src/ui/TwoLookButton.h"
 #include "src/PromotionsLayer/PromotionsLayer.h"
 #include "src/entries.h"
 #include "tests/PromotionsLayer/PromotionsTest.h"
@@ -39,7 +39,7 @@ protected:
     static std::vector<bool> highlighted(const PromotionsLayer& page)
     {
         std::vector<bool> states;
-        for (const auto& button : page.m_btns) states.push_back(button->isHighlighted());
+        for (const auto& button : page.m_btns) states.push_back(button->isPressed());
         return states;
     }
 

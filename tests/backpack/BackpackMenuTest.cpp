@@ -4,7 +4,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TouchDispatcher.h"
-#include "src/backpack/BackpackMenuTab.h"
+#include "src/ui/TwoLookButton.h"
 #include "tests/support/ScreenTest.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +45,7 @@ protected:
     std::vector<bool> highlights() const
     {
         std::vector<bool> shown;
-        for (const auto& tab : menu->m_vctLayers) shown.push_back(tab->isHighlighted());
+        for (const auto& tab : menu->m_vctLayers) shown.push_back(tab->isPressed());
         return shown;
     }
 

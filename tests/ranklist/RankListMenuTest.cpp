@@ -5,7 +5,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/TouchDispatcher.h"
 #include "engine/TouchListener.h"
-#include "src/ranklist/earlier/TwoFrameButton.h"
+#include "src/ui/TwoLookButton.h"
 #include "tests/support/ScreenTest.h"
 
 #include <optional>

@@ -18,7 +18,7 @@
 #include "src/ranklist/earlier/RankListItemLayer.h"
 #include "src/ranklist/earlier/RankListMenu.h"
 #include "src/ranklist/earlier/RectTouches.h"
-#include "src/ranklist/earlier/TwoFrameButton.h"
+#include "src/ui/TwoLookButton.h"
 #include "src/ui/PromptLayer.h"
 #include "src/util/SelfHandler.h"
 
@@ -101,8 +101,8 @@ void RankListLayer::createPaiHangButton()
 {
     auto buttons = engine::Node::create();
     buttons->setName("dayButtons");
-    auto today = TwoFrameButton::create("btn-jrph03.png", "btn-jrph01.png");
-    auto yesterday = TwoFrameButton::create("btn-zrph03.png", "btn-zrph01.png");
+    auto today = TwoLookButton::fromFrames("btn-jrph03.png", "btn-jrph01.png");
+    auto yesterday = TwoLookButton::fromFrames("btn-zrph03.png", "btn-zrph01.png");
     today->setName("todayBtn");
     yesterday->setName("yesterdayBtn");
     engine::Vec2 corner = m_bgPos + kDayButtonsCorner;

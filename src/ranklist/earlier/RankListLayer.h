@@ -14,12 +14,12 @@
 namespace engine {
 class Sprite;
 }
+class TwoLookButton;
 
 namespace ranklist::earlier {
 
 class RankListItemLayer;
 class RankListMenu;
-class TwoFrameButton;
 
 // The earlier leaderboard screen: five kinds for today and yesterday, ten
 // lists in pages of their own, each fetched at most once while the screen is
@@ -86,7 +86,7 @@ public:
     engine::Size m_bgSize;
     engine::Vec2 m_bgPos;
     std::shared_ptr<RankListMenu> m_layerMenu;
-    std::vector<std::shared_ptr<TwoFrameButton>> m_vctLayers;
+    std::vector<std::shared_ptr<TwoLookButton>> m_vctLayers;
     std::vector<engine::Rect> m_vctBtnRect;
     int m_dayCurSel = kToday;
     std::shared_ptr<engine::Sprite> m_reddot;

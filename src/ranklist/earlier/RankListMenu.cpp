@@ -2,7 +2,7 @@
 
 #include "engine/Sprite.h"
 #include "src/ranklist/earlier/RectTouches.h"
-#include "src/ranklist/earlier/TwoFrameButton.h"
+#include "src/ui/TwoLookButton.h"
 
 #include <string>
 
@@ -26,9 +26,9 @@ constexpr double kGap = 5;
 
 std::shared_ptr<RankListMenu> RankListMenu::create(engine::Vec2 origin) { return open<RankListMenu>(origin); }
 
-std::shared_ptr<TwoFrameButton> RankListMenu::createItem(std::string_view normalFrame, std::string_view pressedFrame)
+std::shared_ptr<TwoLookButton> RankListMenu::createItem(std::string_view normalFrame, std::string_view pressedFrame)
 {
-    return TwoFrameButton::create(normalFrame, pressedFrame);
+    return TwoLookButton::fromFrames(normalFrame, pressedFrame);
 }
 
 void RankListMenu::init()

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-namespace ranklist::earlier {
+class TwoLookButton;
 
-class TwoFrameButton;
+namespace ranklist::earlier {
 
 // The column of five kind buttons at the left of the earlier leaderboard
 // screen, button 1 at the top. A tap presses a button and tells every
@@ -34,10 +34,10 @@ public:
     // listeners. (`switch` itself is a keyword.)
     void switchTo(int number);
 
-    static std::shared_ptr<TwoFrameButton> createItem(std::string_view normalFrame, std::string_view pressedFrame);
+    static std::shared_ptr<TwoLookButton> createItem(std::string_view normalFrame, std::string_view pressedFrame);
 
     std::vector<Listener> m_listeners;
-    std::vector<std::shared_ptr<TwoFrameButton>> m_vctLayers;
+    std::vector<std::shared_ptr<TwoLookButton>> m_vctLayers;
     std::vector<engine::Rect> m_vctBtnRect;
     int m_curSel = 1;
     engine::Vec2 m_pos;
