@@ -4,6 +4,7 @@
 #include "src/backpack/BackpackManager.h"
 #include "src/config/RedDot.h"
 #include "src/ui/TipPopupLayer.h"
+#include "tests/support/EmptyNewItems.h"
 #include "tests/support/ScreenTest.h"
 
 #include <gmock/gmock.h>
@@ -20,16 +21,7 @@ constexpr const char* kClaimReply = "LoginServerFestivalPrize.LoginServerFestiva
 
 class JieriLayerTest : public ScreenTest {
 protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        BackpackManager::getInstance().clearNewPropList();
-    }
-    void TearDown() override
-    {
-        BackpackManager::getInstance().clearNewPropList();
-        ScreenTest::TearDown();
-    }
+    EmptyNewItems emptyNewItems;
 
     std::shared_ptr<JieriLayer> openPanel(int state)
     {

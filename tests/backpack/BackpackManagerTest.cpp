@@ -2,6 +2,7 @@
 
 #include "src/config/RedDot.h"
 #include "src/hostbind/HostBind.h"
+#include "tests/support/EmptyNewItems.h"
 #include "tests/support/SystemTest.h"
 
 #include <gtest/gtest.h>
@@ -14,16 +15,11 @@ protected:
     {
         SystemTest::SetUp();
         rebuildHostBind();
-        registry.clearNewPropList();
-    }
-    void TearDown() override
-    {
-        registry.clearNewPropList();
-        SystemTest::TearDown();
     }
 
     std::size_t badgeSwitches() const { return host->callsNamed("host_setRedDotStatus").size(); }
 
+    EmptyNewItems emptyNewItems;
     BackpackManager& registry = BackpackManager::getInstance();
 };
 

@@ -11,6 +11,7 @@
 #include "src/backpack/BackpackManager.h"
 #include "src/entries.h"
 #include "src/ui/tipsDialog/tipsDialogLayer.h"
+#include "tests/support/EmptyNewItems.h"
 #include "tests/support/ScreenTest.h"
 
 #include <nlohmann/json.hpp>
@@ -28,17 +29,7 @@ protected:
     static constexpr const char* kBuyReply = "GameServerPayBulletTrainResp.GameServerPayBulletTrainResp";
     static constexpr const char* kGiveReply = "LoginServerGiveItemResp.LoginServerGiveItemResp";
 
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        BackpackManager::getInstance().clearNewPropList();
-    }
-
-    void TearDown() override
-    {
-        BackpackManager::getInstance().clearNewPropList();
-        ScreenTest::TearDown();
-    }
+    EmptyNewItems emptyNewItems;
 
     static nlohmann::json item(std::int64_t id, std::int64_t count, int type = 0, std::int64_t stackable = 99)
     {

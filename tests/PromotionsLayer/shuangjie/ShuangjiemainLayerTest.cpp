@@ -8,6 +8,7 @@
 #include "src/backpack/BackpackManager.h"
 #include "src/config/RedDot.h"
 #include "src/ui/TipPopupLayer.h"
+#include "tests/support/EmptyNewItems.h"
 #include "tests/support/ScreenTest.h"
 
 #include <string>
@@ -42,19 +43,15 @@ nlohmann::json ranking(int count, int rows, int ownRank = 7)
 // The main page in a stand-in intro page, as the intro holds it.
 class ShuangjiemainLayerTest : public ScreenTest {
 protected:
+    EmptyNewItems emptyNewItems;
+
     void SetUp() override
     {
         ScreenTest::SetUp();
         host->setPlayerField(2, host::Value(std::int64_t{10001}));
-        BackpackManager::getInstance().clearNewPropList();
         intro = engine::Node::create();
         scene->addChild(intro);
         openPage();
-    }
-    void TearDown() override
-    {
-        BackpackManager::getInstance().clearNewPropList();
-        ScreenTest::TearDown();
     }
 
     void openPage()
