@@ -223,21 +223,21 @@ void OnlineReward_layer::onClaim()
     }
     playCoinShower(kCoinShowerZ);
     HostBind().track_event("ONLINE_REWARD_RECEIVE");
-    if (sendGameRequest(CMD::ONLINE_REWARD_RECIVE_RESP,
-                        "GameServerReceiveOnLineRewrdReq.GameServerReceiveOnLineRewrdReq", {{"time", send_time}})) {
-        claimRequest_.start(*this);
-    }
+    claimRequest_.send(*this, {}, "GameServerReceiveOnLineRewrdReq.GameServerReceiveOnLineRewrdReq",
+                       {{"time", send_time}});
 }
 
 void OnlineReward_layer::onUnreadableReply(int)
 {
     // The claim is over, though its reply tells nothing.
-    claimRequest_.finish(*this);
+    claimRequest_.answered();
 }
 
 void OnlineReward_layer::recvClaim(const FieldTable& reply)
 {
-    claimRequest_.finish(*this);
+    // Every claim reply counts while the window is open, whichever window
+    // claimed: it carries the next step's time.
+    claimRequest_.answered();
     showClaimNotice();
     auto& state = onlineRewardState();
     state.g_iShow_Time = reply["nextTime"].asInt();

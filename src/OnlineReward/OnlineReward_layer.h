@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Scheduler.h"
-#include "src/net/RequestInFlight.h"
+#include "src/ui/screen/SingleRequest.h"
 #include "src/ui/BaseLayer.h"
 
 #include <cstdint>
@@ -74,5 +74,5 @@ private:
 
     engine::TimerId refreshTimer_ = 0;
     // A tap while the claim is out is ignored: one grant, one request.
-    RequestInFlight claimRequest_{"OnlineReward_layer: claim"};
+    SingleRequest<> claimRequest_{CMD::ONLINE_REWARD_RECIVE_RESP, ServerLink::game};
 };

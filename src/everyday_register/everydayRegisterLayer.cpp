@@ -151,8 +151,8 @@ void everydayRegisterLayer::init()
 void everydayRegisterLayer::onUnreadableReply(int command)
 {
     // The request is over, though its reply tells nothing.
-    if (command == CMD::LOGINSERVER_QIANDAO) signRequest_.finish(*this);
-    if (command == CMD::LOGINSERVER_QIANDAO_RECV_TOTAL) boxRequest_.finish(*this);
+    if (command == CMD::LOGINSERVER_QIANDAO) signRequest_.answered();
+    if (command == CMD::LOGINSERVER_QIANDAO_RECV_TOTAL) boxRequest_.answered();
 }
 
 void everydayRegisterLayer::recvIndex(const FieldTable& reply)
@@ -164,13 +164,14 @@ void everydayRegisterLayer::recvIndex(const FieldTable& reply)
 
 void everydayRegisterLayer::recvSign(const FieldTable& reply)
 {
-    signRequest_.finish(*this);
+    // Another window's sign-in: its grant was shown there.
+    if (!signRequest_.answered()) return;
     recvSigned_info(reply);
 }
 
 void everydayRegisterLayer::recvBox(const FieldTable& reply)
 {
-    boxRequest_.finish(*this);
+    if (!boxRequest_.answered()) return;
     recvAll_info(reply);
 }
 
@@ -181,8 +182,6 @@ void everydayRegisterLayer::onExit()
     pAll_reg_num = 0;
     pSigned_Tag = 0;
     for (const auto& box : kBoxes) this->*box.state = FINISH_STUS::DISABLE;
-    signRequest_.finish(*this);
-    boxRequest_.finish(*this);
 }
 
 void everydayRegisterLayer::send_enter_msg()
@@ -289,8 +288,7 @@ void everydayRegisterLayer::Btn_reigster_call_back()
         showWindowNotice("今日已经签到");
         return;
     }
-    signRequest_.start(*this);
-    host::current().host_send_command(CMD::LOGINSERVER_QIANDAO, "");
+    signRequest_.sendEmpty(*this);
 }
 
 void everydayRegisterLayer::recvSigned_info(const FieldTable& reply)
@@ -323,9 +321,7 @@ void everydayRegisterLayer::Btn_box_call_back(int day)
 
 void everydayRegisterLayer::send_dayCount_msg(int day)
 {
-    if (sendRequest(CMD::LOGINSERVER_QIANDAO_RECV_TOTAL, "QianDaoProto.QianDaoTotalRecvReq", {{"day", day}})) {
-        boxRequest_.start(*this);
-    }
+    boxRequest_.send(*this, {}, "QianDaoProto.QianDaoTotalRecvReq", {{"day", day}});
 }
 
 void everydayRegisterLayer::recvAll_info(const FieldTable& reply)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/WallClock.h"
-#include "src/net/RequestInFlight.h"
+#include "src/ui/screen/SingleRequest.h"
 #include "src/ui/BaseLayer.h"
 
 #include <memory>
@@ -99,6 +99,6 @@ private:
     std::vector<std::shared_ptr<engine::Sprite>> streakMarks_;
     std::shared_ptr<engine::Sprite> sevenDayMark_;
     // A press whose request is still out is ignored.
-    RequestInFlight signRequest_{"everydayRegisterLayer: sign-in"};
-    RequestInFlight boxRequest_{"everydayRegisterLayer: box claim"};
+    SingleRequest<> signRequest_{CMD::LOGINSERVER_QIANDAO};
+    SingleRequest<> boxRequest_{CMD::LOGINSERVER_QIANDAO_RECV_TOTAL};
 };

@@ -1,13 +1,18 @@
 #include "src/net/CommandHandler.h"
 
+#include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/NoDestructor.h"
 #include "host/Host.h"
 #include "src/entries.h"
 #include "src/net/ReplyOrder.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <optional>
+#include <set>
+#include <string>
 #include <utility>
 
 namespace CommandHandler {
@@ -43,8 +48,16 @@ void removeEvery(ListenerList<Listener>& list, const Listener& listener)
 
 // The requests out per command, oldest first, and the one the reply being
 // offered answers.
+struct RequestOut {
+    RequestTicket ticket;
+    engine::TimerId timeout;
+    GiveUp giveUp;
+};
+
 struct RequestsOut {
-    std::map<int, std::deque<RequestTicket>> byCommand;
+    std::map<int, std::deque<RequestOut>> byCommand;
+    // Commands that have had a request out: their replies answer requests.
+    std::set<int> paired;
     RequestTicket lastTicket = 0;
     std::optional<RequestTicket> answered;
 };
@@ -55,15 +68,49 @@ RequestsOut& requestsOut()
     return *requests;
 }
 
-std::optional<RequestTicket> takeOldestOut(int command)
+// Takes the request out of its command's order and stops its time-out.
+std::optional<RequestOut> takeOut(int command, const std::function<bool(const RequestOut&)>& which)
 {
     auto& byCommand = requestsOut().byCommand;
     const auto queue = byCommand.find(command);
     if (queue == byCommand.end()) return std::nullopt;
-    const auto oldest = queue->second.front();
-    queue->second.pop_front();
+    const auto found = std::find_if(queue->second.begin(), queue->second.end(), which);
+    if (found == queue->second.end()) return std::nullopt;
+    auto out = std::move(*found);
+    queue->second.erase(found);
     if (queue->second.empty()) byCommand.erase(queue);
-    return oldest;
+    engine::Director::get().scheduler().unschedule(out.timeout);
+    return out;
+}
+
+std::optional<RequestTicket> takeOldestOut(int command)
+{
+    const auto oldest = takeOut(command, [](const RequestOut&) { return true; });
+    if (oldest) return oldest->ticket;
+    if (requestsOut().paired.contains(command)) {
+        engine::logLine("reply " + std::to_string(command) + " answers no request out; it goes to no request");
+    }
+    return std::nullopt;
+}
+
+void giveUp(int command, RequestTicket ticket)
+{
+    auto out = takeOut(command, [ticket](const RequestOut& request) { return request.ticket == ticket; });
+    if (!out) return;
+    engine::logLine("request " + std::to_string(command) + " given up: no reply in time (" +
+                    std::to_string(static_cast<int>(kReplyTimeoutSeconds)) + " s)");
+    if (out->giveUp) out->giveUp(ticket);
+}
+
+// No reply to any request out will come: each ends, with no give-up run.
+void dropEveryRequest()
+{
+    auto& requests = requestsOut();
+    auto& scheduler = engine::Director::get().scheduler();
+    for (const auto& [command, queue] : requests.byCommand) {
+        for (const auto& out : queue) scheduler.unschedule(out.timeout);
+    }
+    requests.byCommand.clear();
 }
 
 }  // namespace
@@ -81,26 +128,32 @@ void funcReceiveCommandFromHost(int command, const std::string& body, int errorC
 
 void funcConnectBroken()
 {
-    // No reply to a request of the lost connection will come.
-    requestsOut().byCommand.clear();
+    dropEveryRequest();
     brokenListeners().forEach([](const BrokenListener& listener) { (*listener)(); });
 }
 
-RequestTicket noteRequestOut(int command)
+RequestTicket noteRequestOut(int command, GiveUp onGiveUp)
 {
     auto& requests = requestsOut();
     const auto ticket = ++requests.lastTicket;
-    requests.byCommand[command].push_back(ticket);
+    const auto timeout = engine::Director::get().scheduler().schedule(
+        [command, ticket](double) { giveUp(command, ticket); }, kReplyTimeoutSeconds, 1);
+    requests.byCommand[command].push_back({ticket, timeout, std::move(onGiveUp)});
+    requests.paired.insert(command);
     return ticket;
 }
 
 void withdrawRequest(int command, RequestTicket ticket)
 {
-    auto& byCommand = requestsOut().byCommand;
+    takeOut(command, [ticket](const RequestOut& request) { return request.ticket == ticket; });
+}
+
+bool isRequestOut(int command, RequestTicket ticket)
+{
+    const auto& byCommand = requestsOut().byCommand;
     const auto queue = byCommand.find(command);
-    if (queue == byCommand.end()) return;
-    std::erase(queue->second, ticket);
-    if (queue->second.empty()) byCommand.erase(queue);
+    return queue != byCommand.end() && std::any_of(queue->second.begin(), queue->second.end(),
+                                                   [ticket](const RequestOut& out) { return out.ticket == ticket; });
 }
 
 std::optional<RequestTicket> answeredRequest() { return requestsOut().answered; }
@@ -120,7 +173,7 @@ bool funcCheckIsHaveSameListener(const BrokenListener& listener) { return broken
 void funcRegistReceiveInterface2Host()
 {
     // A new link to a host: nothing is out on it yet.
-    requestsOut().byCommand.clear();
+    dropEveryRequest();
     auto& host = host::current();
     host.host_registHandlerListener(&::funcReceiveCommandFromHost);
     host.host_registConnectBrokenListener(&::funcConnectBroken);

@@ -34,3 +34,13 @@ bool sendGameRequest(int command, std::string_view fullName, const nlohmann::jso
     if (bytes) host::current().host_game_send_command(command, *bytes);
     return bytes.has_value();
 }
+
+void sendEmptyRequest(bool gameServer, int command)
+{
+    auto& host = host::current();
+    if (gameServer) {
+        host.host_game_send_command(command, "");
+    } else {
+        host.host_send_command(command, "");
+    }
+}

@@ -10,3 +10,6 @@
 bool sendRequest(int command, std::string_view fullName, const nlohmann::json& fields);
 // The same on the game-server link.
 bool sendGameRequest(int command, std::string_view fullName, const nlohmann::json& fields);
+// Sends a request with an empty body on the login-server link, or on the
+// game-server link when `gameServer`.
+void sendEmptyRequest(bool gameServer, int command);

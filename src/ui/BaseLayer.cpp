@@ -37,11 +37,10 @@ void BaseLayer::bringUp()
 {
     replies_ = replies();
     for (const auto& file : replies_.descriptorFiles()) ProtobufHelper::registerPBFileOnce(file);
-    if (!replies_.routes().empty()) {
-        auto& host = host::current();
-        for (const auto& route : replies_.routes()) host.registerCMDHandler(route.command);
-        funcRegist2CommandHandler();
-    }
+    auto& host = host::current();
+    for (const auto& route : replies_.routes()) host.registerCMDHandler(route.command);
+    for (const auto command : replies_.hostOnlyCommands()) host.registerCMDHandler(command);
+    if (!replies_.routes().empty()) funcRegist2CommandHandler();
     if (isModal()) registerTouchEvent();
     init();
     sendFirstRequest();
@@ -91,9 +90,11 @@ bool BaseLayer::funcReceiveServerCommand(int command, const std::string& body, i
     if (!route) return false;
     if (!route->take) return true;
     // The route is copied: its method may close the screen.
-    const auto take = route->take;
-    if (auto reply = decodeReply(command, route->message, body)) {
-        take(*this, *reply, errorCode);
+    const auto chosen = *route;
+    if (auto reply = decodeReply(command, chosen.message, body)) {
+        chosen.take(*this, *reply, errorCode);
+    } else if (errorCode != 0 && chosen.refused) {
+        chosen.refused(*this, errorCode);
     } else {
         onUnreadableReply(command);
     }

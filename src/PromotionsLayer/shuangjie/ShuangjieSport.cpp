@@ -127,7 +127,13 @@ void ShuangjieSport::pageOnRelease()
 
 void ShuangjieSport::sendreqrankcmd(int page)
 {
-    requests_.send(page, ShuangjieRank::kRequest, ShuangjieRank::request(kRowsPerPage, page));
+    requests_.send(*this, page, ShuangjieRank::kRequest, ShuangjieRank::request(kRowsPerPage, page));
+}
+
+void ShuangjieSport::onPageGivenUp(const int& page)
+{
+    // The next pull asks for it again; page 1 too, on an empty list.
+    if (page == pageIndex) --pageIndex;
 }
 
 void ShuangjieSport::setPlayerInfoNow(const std::string& rank, const std::string& name, const std::string& count)

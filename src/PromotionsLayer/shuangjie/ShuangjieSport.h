@@ -2,7 +2,7 @@
 
 #include "engine/Geometry.h"
 #include "src/PromotionsLayer/shuangjie/ShuangjieRank.h"
-#include "src/net/OrderedRequests.h"
+#include "src/ui/screen/RequestsOut.h"
 #include "src/ui/BaseLayer.h"
 
 #include <cstddef>
@@ -72,8 +72,10 @@ private:
     std::shared_ptr<engine::ui::TableViewCell> rowAt(std::size_t idx);
     // After a drag on the list is released, with the offset at release.
     void pageOnRelease();
+    // A page asked for and never answered can be pulled for again.
+    void onPageGivenUp(const int& page);
 
     // The 847 requests this page has out, each with its page number: the
     // main page's own 847 replies reach this page too.
-    OrderedRequests<int> requests_{CMD::LOGIN_SERVER_RAND_INFO};
+    RequestsOut<int> requests_{CMD::LOGIN_SERVER_RAND_INFO, &ShuangjieSport::onPageGivenUp};
 };

@@ -113,7 +113,7 @@ void ShuangjiemainLayer::sendFirstRequest()
 {
     if (!shuangjielayer) return;
     sendRequest(CMD::LOGIN_SERVER_HD_GET_INFO, ShuangjieBoxes::kInfoRequest, {{"actionid", kActionId}});
-    rankRequests_.send(1, ShuangjieRank::kRequest, ShuangjieRank::request(kRankRows, 1));
+    rankRequests_.send(*this, 1, ShuangjieRank::kRequest, ShuangjieRank::request(kRankRows, 1));
 }
 
 void ShuangjiemainLayer::onUnreadableReply(int command)
@@ -221,7 +221,7 @@ void ShuangjiemainLayer::showRewardList(std::int64_t boxes)
 
 void ShuangjiemainLayer::openboxgetlipincmd(std::int64_t boxes, const std::shared_ptr<LingqujiangliLayer>& list)
 {
-    openings_.send(list, ShuangjieBoxes::kOpenRequest, {{"actionid", kActionId}, {"count", boxes}});
+    openings_.send(*this, list, ShuangjieBoxes::kOpenRequest, {{"actionid", kActionId}, {"count", boxes}});
 }
 
 void ShuangjiemainLayer::huifubox()

@@ -3,7 +3,7 @@
 #include "engine/Geometry.h"
 #include "src/PromotionsLayer/shuangjie/ShuangjieBoxes.h"
 #include "src/PromotionsLayer/shuangjie/ShuangjieRank.h"
-#include "src/net/OrderedRequests.h"
+#include "src/ui/screen/RequestsOut.h"
 #include "src/ui/BaseLayer.h"
 
 #include <array>
@@ -120,6 +120,6 @@ private:
     RankRow own_;
     // From an open press until huifubox.
     bool opening_ = false;
-    OrderedRequests<std::weak_ptr<LingqujiangliLayer>> openings_{CMD::LOGIN_SERVER_HD_OPEN};
-    OrderedRequests<int> rankRequests_{CMD::LOGIN_SERVER_RAND_INFO};
+    RequestsOut<std::weak_ptr<LingqujiangliLayer>> openings_{CMD::LOGIN_SERVER_HD_OPEN};
+    RequestsOut<int> rankRequests_{CMD::LOGIN_SERVER_RAND_INFO};
 };

@@ -1,5 +1,7 @@
 #include "src/ui/screen/ScreenReplies.h"
 
+#include <utility>
+
 ScreenReplies& ScreenReplies::descriptors(std::string_view folder, std::initializer_list<std::string_view> names)
 {
     for (const auto name : names) descriptorFiles_.push_back(std::string(folder) + std::string(name) + ".pb");
@@ -12,4 +14,9 @@ const ScreenReplies::Route* ScreenReplies::routeFor(int command) const
         if (route.command == command) return &route;
     }
     return nullptr;
+}
+
+ScreenReplies::Route* ScreenReplies::routeToEdit(int command)
+{
+    return const_cast<Route*>(std::as_const(*this).routeFor(command));
 }

@@ -31,6 +31,9 @@ public:
         std::string message;  // full name, "File.Message"
         // Given the reply's error code too; empty: subscribed, not read.
         std::function<void(BaseLayer&, const FieldTable&, int errorCode)> take;
+        // A refusal (a non-zero error code) whose body does not decode; empty:
+        // it goes to onUnreadableReply as any unreadable reply.
+        std::function<void(BaseLayer&, int errorCode)> refused;
     };
 
     template <class Screen>
@@ -45,10 +48,15 @@ public:
     const std::vector<std::string>& descriptorFiles() const { return descriptorFiles_; }
     const std::vector<Route>& routes() const { return routes_; }
     const Route* routeFor(int command) const;
+    // Commands subscribed with the host whose replies the screen does not hear.
+    const std::vector<int>& hostOnlyCommands() const { return hostOnly_; }
 
 private:
+    Route* routeToEdit(int command);
+
     std::vector<std::string> descriptorFiles_;
     std::vector<Route> routes_;
+    std::vector<int> hostOnly_;
 
     template <class Screen>
     friend class Builder;
@@ -86,6 +94,28 @@ public:
     Builder& subscribe(int command)
     {
         table_.routes_.push_back({command, {}, {}});
+        return *this;
+    }
+
+    // The refusal of a command declared with on() whose body does not
+    // decode: the method takes the error code.
+    template <class Method>
+    Builder& onRefusal(int command, Method method)
+    {
+        static_assert(std::is_invocable_v<Method, Screen&, int>, "a refusal method takes the error code");
+        if (auto* route = table_.routeToEdit(command)) {
+            route->refused = [method](BaseLayer& screen, int errorCode) {
+                std::invoke(method, static_cast<Screen&>(screen), errorCode);
+            };
+        }
+        return *this;
+    }
+
+    // A command subscribed with the host for others to hear: the screen does
+    // not join the channel's list for it.
+    Builder& subscribeWithHostOnly(int command)
+    {
+        table_.hostOnly_.push_back(command);
         return *this;
     }
 
