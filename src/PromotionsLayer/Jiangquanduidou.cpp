@@ -45,7 +45,8 @@ ScreenReplies Jiangquanduidou::replies()
     return ScreenReplies::of<Jiangquanduidou>()
         .descriptors("src/PromotionsLayer/sportpb/", {"LoginServerActivity"})
         .on(CMD::LOGIN_SERVER_ACTIVITY_QUERY, kQueryReply, &Jiangquanduidou::recvStages)
-        .on(CMD::LOGIN_SERVER_ACTIVITY_EXECUTE, kExchangeReply, &Jiangquanduidou::recvExchange);
+        .on(CMD::LOGIN_SERVER_ACTIVITY_EXECUTE, kExchangeReply, &Jiangquanduidou::recvExchange)
+        .onRefusal(CMD::LOGIN_SERVER_ACTIVITY_EXECUTE, &Jiangquanduidou::refuseExchange);
 }
 
 void Jiangquanduidou::init()
@@ -141,35 +142,20 @@ void Jiangquanduidou::showRow(std::size_t index, std::int64_t allow)
 void Jiangquanduidou::exchange(int row)
 {
     // One exchange of a row at a time: the reply names no stage.
-    if (std::find(exchangesOut_.begin(), exchangesOut_.end(), row) != exchangesOut_.end()) return;
-    if (sendRequest(CMD::LOGIN_SERVER_ACTIVITY_EXECUTE, kExchangeRequest, {{"activeid", kActiveId}, {"stage", row}})) {
-        exchangesOut_.push_back(row);
-    }
+    if (exchangesOut_.isOut([row](int out) { return out == row; })) return;
+    exchangesOut_.send(*this, row, kExchangeRequest, {{"activeid", kActiveId}, {"stage", row}});
 }
 
-std::optional<int> Jiangquanduidou::takeOldestExchange()
+std::optional<int> Jiangquanduidou::takeAnsweredExchange()
 {
-    if (exchangesOut_.empty()) {
-        engine::logLine("Jiangquanduidou: an exchange reply with no exchange out; ignored");
-        return std::nullopt;
-    }
-    const int row = exchangesOut_.front();
-    exchangesOut_.pop_front();
+    const auto row = exchangesOut_.answered();
+    if (!row) engine::logLine("Jiangquanduidou: an exchange reply to no exchange of this panel; ignored");
     return row;
-}
-
-bool Jiangquanduidou::funcReceiveServerCommand(int command, const std::string& body, int errorCode)
-{
-    if (command == CMD::LOGIN_SERVER_ACTIVITY_EXECUTE && errorCode != 0) {
-        refuseExchange(errorCode);
-        return true;
-    }
-    return BaseLayer::funcReceiveServerCommand(command, body, errorCode);
 }
 
 void Jiangquanduidou::refuseExchange(int errorCode)
 {
-    const auto row = takeOldestExchange();
+    const auto row = takeAnsweredExchange();
     if (!row) return;
     engine::logLine("Jiangquanduidou: the exchange of row " + std::to_string(*row) + " was refused with error code " +
                     std::to_string(errorCode));
@@ -178,12 +164,14 @@ void Jiangquanduidou::refuseExchange(int errorCode)
 
 void Jiangquanduidou::onUnreadableReply(int command)
 {
-    if (command == CMD::LOGIN_SERVER_ACTIVITY_EXECUTE) takeOldestExchange();
+    if (command == CMD::LOGIN_SERVER_ACTIVITY_EXECUTE) takeAnsweredExchange();
 }
 
-void Jiangquanduidou::recvExchange(const FieldTable& reply)
+void Jiangquanduidou::recvExchange(const FieldTable& reply, int errorCode)
 {
-    const auto row = takeOldestExchange();
+    // Refused: the body says nothing to act on.
+    if (errorCode != 0) return refuseExchange(errorCode);
+    const auto row = takeAnsweredExchange();
     if (!row) return;
     showNotice(*this, kExchangedText, NewsprotResources::noticeLook());
     writeTotal(PlayerField::GOLD, reply["score"]);

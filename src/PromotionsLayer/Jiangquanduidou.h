@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -48,8 +47,6 @@ public:
     ScreenReplies replies() override;
     void init() override;
     void sendFirstRequest() override;
-    // An exchange answered with an error code is refused before its body is read.
-    bool funcReceiveServerCommand(int command, const std::string& body, int errorCode) override;
     void onUnreadableReply(int command) override;
 
     // Sets rows 1 to 7 from the first seven entries, by position.
@@ -66,14 +63,15 @@ public:
 
 private:
     void recvStages(const FieldTable& reply);
-    void recvExchange(const FieldTable& reply);
+    // An exchange answered with an error code is refused, its body unread.
+    void recvExchange(const FieldTable& reply, int errorCode);
     void refuseExchange(int errorCode);
-    // The row of the oldest exchange still out, which the reply answers.
-    std::optional<int> takeOldestExchange();
+    // The row of the exchange the reply answers, when it is this panel's.
+    std::optional<int> takeAnsweredExchange();
     void addRow(engine::Node& list, int row);
     void showRow(std::size_t index, std::int64_t allow);
     static void writeTotal(int slot, const FieldTable& total);
 
-    // Rows whose exchange is out, oldest first.
-    std::deque<int> exchangesOut_;
+    // Rows whose exchange is out.
+    RequestsOut<int> exchangesOut_{CMD::LOGIN_SERVER_ACTIVITY_EXECUTE};
 };

@@ -115,25 +115,23 @@ void shareRewardLayer::setShareCount(int count)
 void shareRewardLayer::claim(int reward)
 {
     // One claim of a card at a time: its reply decides the card.
-    if (std::find(claimsOut_.begin(), claimsOut_.end(), reward) != claimsOut_.end()) return;
-    if (!sendRequest(CMD::SHARE_REWARD, kClaimRequest, {{"shareType", reward}})) return;
-    int_rewardType = reward;
-    claimsOut_.push_back(reward);
+    if (claimsOut_.isOut([reward](int out) { return out == reward; })) return;
+    if (claimsOut_.send(*this, reward, kClaimRequest, {{"shareType", reward}})) int_rewardType = reward;
 }
 
 void shareRewardLayer::onUnreadableReply(int command)
 {
-    if (command == CMD::SHARE_REWARD && !claimsOut_.empty()) claimsOut_.pop_front();
+    if (command == CMD::SHARE_REWARD) claimsOut_.answered();
 }
 
 void shareRewardLayer::recvShareReward(const FieldTable& reply)
 {
-    if (claimsOut_.empty()) {
-        engine::logLine("shareRewardLayer: a claim reply with no claim of this panel out; ignored");
+    const auto answered = claimsOut_.answered();
+    if (!answered) {
+        engine::logLine("shareRewardLayer: a claim reply to no claim of this panel; ignored");
         return;
     }
-    const int reward = claimsOut_.front();
-    claimsOut_.pop_front();
+    const int reward = *answered;
     auto& host = host::current();
     if (!reply["success"].asBool()) {
         host.host_call_fly_words("--分享奖励领取失败!!!--" + reply["msg"].asString());

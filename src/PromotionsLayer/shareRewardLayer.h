@@ -3,7 +3,6 @@
 #include "src/ui/BaseLayer.h"
 #include "src/util/protobuf/FieldTable.h"
 
-#include <deque>
 #include <memory>
 #include <string_view>
 
@@ -64,6 +63,6 @@ private:
     std::shared_ptr<engine::ui::ImageView> leftCard_;
     std::shared_ptr<engine::ui::ImageView> rightCard_;
     std::shared_ptr<engine::ui::Text> progress_;
-    // The reward of each claim still out, oldest first.
-    std::deque<int> claimsOut_;
+    // The reward of each claim out.
+    RequestsOut<int> claimsOut_{CMD::SHARE_REWARD};
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <optional>
 #include <string_view>
 
@@ -27,8 +29,7 @@ struct RankRequest {
     std::optional<long long> userID;  // a like only
 };
 
-// Encodes and sends the request under its command; false when it did not
-// go out (logged).
-bool sendRankRequest(const RankRequest& request);
+// The fields of the request, as kRankRequestMessage.
+nlohmann::json rankRequestFields(const RankRequest& request);
 
 }  // namespace ranklist

@@ -5,7 +5,10 @@
 #include "engine/TouchListener.h"
 #include "src/net/CommandHandler.h"
 #include "src/ui/screen/ScreenAction.h"
+#include "src/ui/screen/RequestsOut.h"
 #include "src/ui/screen/ScreenReplies.h"
+#include "src/ui/screen/SingleRequest.h"
+#include "src/ui/screen/WebPress.h"
 
 #include <memory>
 #include <string>

@@ -39,20 +39,13 @@ constexpr double kToastDrop = 120;
 constexpr int kUnclaimedRewardsFlag = 1;
 constexpr int kTopZ = 100;
 
-bool holds(const std::deque<int>& out, int page) { return std::find(out.begin(), out.end(), page) != out.end(); }
-
-// The oldest request of a command still out, taken off its queue; none
-// when the server answers one that this screen did not send.
-template <class T>
-std::optional<T> takeOldest(std::deque<T>& out, std::string_view what)
+// The request the reply answers, when this screen sent it.
+template <class About>
+std::optional<About> answered(RequestsOut<About>& out, std::string_view what)
 {
-    if (out.empty()) {
-        engine::logLine("RankListLayer: " + std::string(what) + " that this screen did not ask for; ignored");
-        return std::nullopt;
-    }
-    T oldest = out.front();
-    out.pop_front();
-    return oldest;
+    auto about = out.answered();
+    if (!about) engine::logLine("RankListLayer: " + std::string(what) + " that this screen did not ask for; ignored");
+    return about;
 }
 
 // A new currency total from a reply: a whole number of at least 0.
@@ -194,15 +187,19 @@ bool RankListLayer::sendRankCMD(const RankRequest& request)
                         std::to_string(request.rankType) + "; nothing sent");
         return false;
     }
-    if (!sendRankRequest(request)) return false;
+    const auto fields = rankRequestFields(request);
     switch (request.cmd) {
-    case CMD::USERINFO_RANK_SHOW: listsOut_.push_back(*page); break;
-    case CMD::USERINFO_RANK_THUMB_UP: likesOut_.push_back({*page, request.userID.value_or(0)}); break;
-    case CMD::USERINFO_RANK_RECV_AWARD: claimsOut_.push_back(*page); break;
-    default: break;
+    case CMD::USERINFO_RANK_SHOW: return listsOut_.send(*this, *page, kRankRequestMessage, fields);
+    case CMD::USERINFO_RANK_THUMB_UP:
+        return likesOut_.send(*this, {*page, request.userID.value_or(0)}, kRankRequestMessage, fields);
+    case CMD::USERINFO_RANK_RECV_AWARD: return claimsOut_.send(*this, *page, kRankRequestMessage, fields);
+    default: return false;
     }
-    return true;
 }
+
+void RankListLayer::onLikeGivenUp(const LikeOut& like) { page(like.page)->likeRefused(); }
+
+void RankListLayer::onClaimGivenUp(const int& number) { page(number)->claimRefused(); }
 
 void RankListLayer::menuItemCallback(int key) { swithLayer(key, m_dayCurSel); }
 
@@ -215,14 +212,14 @@ void RankListLayer::swithLayer(int key, int day)
     HostBind().track_event(std::string(today ? look.todayEvent : look.yesterdayEvent), "");
     if (isFetched(number)) return showPage(number);
     // Already asked for: it shows when its list comes.
-    if (holds(listsOut_, number)) return;
+    if (listsOut_.isOut([number](int out) { return out == number; })) return;
     const auto list = rankListOfPage(number);
     sendRankCMD({list->day, list->kind, CMD::USERINFO_RANK_SHOW, std::nullopt});
 }
 
 void RankListLayer::recvRankData(const FieldTable& reply)
 {
-    const auto number = takeOldest(listsOut_, "a list");
+    const auto number = answered(listsOut_, "a list");
     if (!number) return;
     page(*number)->setData(reply);
     if (!isTodayPage(*number) && reply["recv"].asInt() == FINISH_STUS::ENABLE) addReward(*number, reply);
@@ -244,7 +241,7 @@ void RankListLayer::addReward(int page, const FieldTable& reply)
 
 void RankListLayer::recvThumbData(const FieldTable& reply, int errorCode)
 {
-    const auto like = takeOldest(likesOut_, "a like");
+    const auto like = answered(likesOut_, "a like");
     if (!like) return;
     const auto target = page(like->page);
     if (errorCode != 0) {
@@ -264,7 +261,7 @@ void RankListLayer::recvThumbData(const FieldTable& reply, int errorCode)
 
 void RankListLayer::recvRewardData(const FieldTable& reply, int errorCode)
 {
-    const auto number = takeOldest(claimsOut_, "a claim");
+    const auto number = answered(claimsOut_, "a claim");
     if (!number) return;
     const auto target = page(*number);
     if (errorCode != 0) {
@@ -298,11 +295,11 @@ void RankListLayer::removeRewardDataByIndex(int page)
 void RankListLayer::onUnreadableReply(int command)
 {
     if (command == CMD::USERINFO_RANK_SHOW) {
-        takeOldest(listsOut_, "a list");
+        answered(listsOut_, "a list");
     } else if (command == CMD::USERINFO_RANK_THUMB_UP) {
-        if (const auto like = takeOldest(likesOut_, "a like")) page(like->page)->likeRefused();
+        if (const auto like = answered(likesOut_, "a like")) onLikeGivenUp(*like);
     } else if (command == CMD::USERINFO_RANK_RECV_AWARD) {
-        if (const auto number = takeOldest(claimsOut_, "a claim")) page(*number)->claimRefused();
+        if (const auto number = answered(claimsOut_, "a claim")) onClaimGivenUp(*number);
     }
 }
 

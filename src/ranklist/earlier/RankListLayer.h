@@ -6,7 +6,6 @@
 #include "src/util/protobuf/FieldTable.h"
 
 #include <array>
-#include <deque>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -26,9 +25,8 @@ class RankListMenu;
 // open. The kind comes from the side menu, the day from two day buttons.
 // Today's lists take likes (815), yesterday's reward claims (816).
 //
-// Replies carry neither page nor player, and come back in request order: the
-// screen keeps what each request was about when it goes out and applies each
-// reply to the oldest of its command still out.
+// Replies carry neither page nor player: each request keeps what it was
+// about (RequestsOut) and its reply acts on exactly that.
 class RankListLayer : public BaseLayer {
 public:
     using CMD = RankCMD;
@@ -114,11 +112,15 @@ private:
     void createTip(int page, long long amount);
     void addReward(int page, const FieldTable& reply);
     int selectedPage() const;
+    // A like or claim that gets no answer frees its page's button.
+    void onLikeGivenUp(const LikeOut& like);
+    void onClaimGivenUp(const int& page);
 
     int shownPage_ = 1;
-    std::deque<int> listsOut_;
-    std::deque<LikeOut> likesOut_;
-    std::deque<int> claimsOut_;
+    // A page whose list is out is not asked for again; given up, it can be.
+    RequestsOut<int> listsOut_{CMD::USERINFO_RANK_SHOW};
+    RequestsOut<LikeOut> likesOut_{CMD::USERINFO_RANK_THUMB_UP, &RankListLayer::onLikeGivenUp};
+    RequestsOut<int> claimsOut_{CMD::USERINFO_RANK_RECV_AWARD, &RankListLayer::onClaimGivenUp};
 };
 
 }  // namespace ranklist::earlier

@@ -115,26 +115,25 @@ void RankListLayer::requestList(const Tab& tab)
 
 void RankListLayer::sendRankCMD(const RankRequest& request)
 {
-    if (!sendRankRequest(request)) return;
-    if (request.cmd == CMD::USERINFO_RANK_SHOW && selected_) listsOut_.push_back(selected_->pageType);
+    if (request.cmd != CMD::USERINFO_RANK_SHOW || !selected_) return;
+    listsOut_.send(*this, selected_->pageType, kRankRequestMessage, rankRequestFields(request));
 }
 
 void RankListLayer::recvRankData(const FieldTable& reply)
 {
-    if (listsOut_.empty()) {
+    const auto askedFor = listsOut_.answered();
+    if (!askedFor) {
         engine::logLine("RankListLayer: a list that this screen did not ask for; ignored");
         return;
     }
-    const int askedFor = listsOut_.front();
-    listsOut_.pop_front();
     // Drawn in the selected tab's format, so only the selected tab's list is.
-    if (!selected_ || askedFor != selected_->pageType) return;
+    if (!selected_ || *askedFor != selected_->pageType) return;
     page_->setData(reply);
 }
 
 void RankListLayer::onUnreadableReply(int command)
 {
-    if (command == CMD::USERINFO_RANK_SHOW && !listsOut_.empty()) listsOut_.pop_front();
+    if (command == CMD::USERINFO_RANK_SHOW) listsOut_.answered();
 }
 
 // The earlier screen's dots, although this one registers none.

@@ -4,7 +4,6 @@
 #include "src/ui/BaseLayer.h"
 #include "src/util/protobuf/FieldTable.h"
 
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -69,8 +68,8 @@ private:
     std::shared_ptr<engine::ui::Text> titleLabel_;
     std::shared_ptr<engine::ui::Text> informationLabel_;
     const Tab* selected_ = nullptr;
-    // The page type of each 814 still out, oldest first.
-    std::deque<int> listsOut_;
+    // The page type of each 814 out.
+    RequestsOut<int> listsOut_{CMD::USERINFO_RANK_SHOW};
 };
 
 }  // namespace ranklist::live
