@@ -45,6 +45,8 @@ public:
     // The panel's OK: sends what the panel confirms, once (the answer
     // closes the dialog); with nothing confirmed it hides the panel.
     void pressOk();
+    // The confirmed request got no answer: the panel's OK sends again.
+    void confirmationEnded() { m_confirmedOut = false; }
 
 protected:
     virtual const Parts& parts() const = 0;

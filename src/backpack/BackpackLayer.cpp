@@ -20,7 +20,6 @@
 #include "src/data/LevelGiftTable.h"
 #include "src/hostbind/HostBind.h"
 #include "src/hostbind/PlayerFields.h"
-#include "src/net/SendRequest.h"
 #include "src/util/ui/LayerEffects.h"
 
 #include <array>
@@ -58,8 +57,9 @@ BackpackModel::Catalogue hostCatalogue()
 }
 
 template <class Request>
-std::optional<Request> oldest(std::optional<Request> request, int command)
+std::optional<Request> answered(RequestsOut<Request>& out, int command)
 {
+    auto request = out.answered();
     if (!request) {
         engine::logLine("backpack: reply " + std::to_string(command) + " answers no request of this screen; ignored");
     }
@@ -104,11 +104,14 @@ void BackpackLayer::onUnreadableReply(int command)
     // The request is answered, though nothing can be read from the answer.
     switch (command) {
     case CMD::PackItemOptCmd:
-        oldest(m_model.takeOpt(), command);
-        showRequestsOut();
+        if (const auto request = answered(m_opts, command)) onOptGivenUp(*request);
         return;
-    case CMD::PackItempresentCmd: oldest(m_model.takeGive(), command); return;
-    case CMD::packItemBuyCmd: oldest(m_model.takeBuy(), command); return;
+    case CMD::PackItempresentCmd:
+        if (const auto request = answered(m_gives, command)) onGiveGivenUp(*request);
+        return;
+    case CMD::packItemBuyCmd:
+        if (const auto request = answered(m_buys, command)) onBuyGivenUp(*request);
+        return;
     default: return;
     }
 }
@@ -205,7 +208,26 @@ void BackpackLayer::dropPages()
 
 void BackpackLayer::showRequestsOut()
 {
-    for (const auto& [number, page] : m_layer) page->m_curOpt = m_model.curOpt(number);
+    for (const auto& [number, page] : m_layer) {
+        const auto* oldest = m_opts.oldestOut([number](const auto& request) { return request.page == number; });
+        page->m_curOpt = oldest ? oldest->opt : 0;
+    }
+    const auto any = [](const auto&) { return true; };
+    m_model.nameOldest(m_opts.oldestOut(any), m_buys.oldestOut(any), m_gives.oldestOut(any));
+}
+
+void BackpackLayer::onOptGivenUp(const BackpackModel::OptRequest&) { showRequestsOut(); }
+
+void BackpackLayer::onBuyGivenUp(const BackpackModel::BuyRequest& request)
+{
+    if (auto dialog = stillOpen<BackpackBuyDialog>(request.dialog)) dialog->confirmationEnded();
+    showRequestsOut();
+}
+
+void BackpackLayer::onGiveGivenUp(const BackpackModel::GiveRequest& request)
+{
+    if (auto dialog = stillOpen<BackpackGiveDialog>(request.dialog)) dialog->confirmationEnded();
+    showRequestsOut();
 }
 
 std::shared_ptr<BackpackListLayer> BackpackLayer::pageAt(int page) const
@@ -220,8 +242,8 @@ void BackpackLayer::sendOptPropCMD(const PropOptRequest& request, int page)
 {
     const nlohmann::json fields{
         {"operation", request.opt}, {"itemid", request.cell->id}, {"count", request.count}, {"version", kRequestVersion}};
-    if (!sendRequest(CMD::PackItemOptCmd, kOptRequest, fields)) return;
-    m_model.sent(BackpackModel::OptRequest{request.opt, request.cell, request.count, page});
+    if (!m_opts.send(*this, {request.opt, request.cell, request.count, page}, kOptRequest, fields)) return;
+    m_model.m_curLayerIdx = page;
     showRequestsOut();
 }
 
@@ -242,7 +264,7 @@ void BackpackLayer::writeTotals(const FieldTable& resp) const
 
 void BackpackLayer::recvOptPropData(const FieldTable& resp)
 {
-    const auto request = oldest(m_model.takeOpt(), CMD::PackItemOptCmd);
+    const auto request = answered(m_opts, CMD::PackItemOptCmd);
     showRequestsOut();
     if (request) answerOpt(resp, *request);
 }
@@ -284,14 +306,17 @@ void BackpackLayer::sendBuyItemCmd(std::int64_t itemId, const std::shared_ptr<Pr
 void BackpackLayer::sendPayItemCmd(std::int64_t itemId, std::int64_t count, const std::shared_ptr<PropCell>& cell,
                                    const std::shared_ptr<engine::Node>& dialog)
 {
-    if (sendRequest(CMD::packItemBuyCmd, kBuyRequest, {{"id", itemId}, {"count", count}})) {
-        m_model.sent(BackpackModel::BuyRequest{itemId, count, cell, dialog});
+    if (m_buys.send(*this, {++m_itemRequestsSent, itemId, count, cell, dialog}, kBuyRequest,
+                    {{"id", itemId}, {"count", count}})) {
+        showRequestsOut();
     }
 }
 
 void BackpackLayer::recvBuyPropData(const FieldTable& resp)
 {
-    if (const auto request = oldest(m_model.takeBuy(), CMD::packItemBuyCmd)) answerBuy(resp, *request);
+    const auto request = answered(m_buys, CMD::packItemBuyCmd);
+    showRequestsOut();
+    if (request) answerBuy(resp, *request);
 }
 
 void BackpackLayer::answerBuy(const FieldTable& resp, const BackpackModel::BuyRequest& request)
@@ -332,14 +357,16 @@ void BackpackLayer::sendPresentCmd(PresentRequest request, int sign)
     }
     const nlohmann::json fields{
         {"id", request.itemid}, {"count", request.count}, {"toUserId", request.userid}, {"sign", sign}};
-    if (!sendRequest(CMD::PackItempresentCmd, kGiveRequest, fields)) return;
-    m_model.sent(BackpackModel::GiveRequest{sign, request.itemid, request.count, request.userid, request.cell,
-                                            getChildByTag(kGiveDialogTag)});
+    const BackpackModel::GiveRequest out{++m_itemRequestsSent, sign,        request.itemid, request.count,
+                                         request.userid,       request.cell, getChildByTag(kGiveDialogTag)};
+    if (m_gives.send(*this, out, kGiveRequest, fields)) showRequestsOut();
 }
 
 void BackpackLayer::recvPresentPropData(const FieldTable& resp)
 {
-    if (const auto request = oldest(m_model.takeGive(), CMD::PackItempresentCmd)) answerGive(resp, *request);
+    const auto request = answered(m_gives, CMD::PackItempresentCmd);
+    showRequestsOut();
+    if (request) answerGive(resp, *request);
 }
 
 void BackpackLayer::answerGive(const FieldTable& resp, const BackpackModel::GiveRequest& request)

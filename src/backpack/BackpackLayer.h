@@ -75,7 +75,7 @@ public:
     void sendGetPropCMD();
     void onCleanup() override;
 
-    // --- answers, each to the oldest request of its kind ---
+    // --- answers, each to the request it answers ---
     void recvPropListData(const FieldTable& resp);
     void recvOptPropData(const FieldTable& resp);
     void recvBuyPropData(const FieldTable& resp);
@@ -103,18 +103,27 @@ private:
     void answerOpt(const FieldTable& resp, const BackpackModel::OptRequest& request);
     void answerBuy(const FieldTable& resp, const BackpackModel::BuyRequest& request);
     void answerGive(const FieldTable& resp, const BackpackModel::GiveRequest& request);
+    // A request with no answer: its page or dialog can be used again.
+    void onOptGivenUp(const BackpackModel::OptRequest& request);
+    void onBuyGivenUp(const BackpackModel::BuyRequest& request);
+    void onGiveGivenUp(const BackpackModel::GiveRequest& request);
 
     // The pages as the model says they changed.
     void showChanges(const PageChanges& changes);
     void createAllLayer();
     void qiehuan(int page);
     void dropPages();
-    // Each page's m_curOpt names the oldest use or sell out from it.
+    // Each page's m_curOpt names the oldest use or sell out from it, and the
+    // model's named fields the oldest requests out.
     void showRequestsOut();
     // The gold and diamond totals of a use or sell answer, each when above 0.
     void writeTotals(const FieldTable& resp) const;
     void closeWithoutList();
 
     BackpackModel m_model;
+    RequestsOut<BackpackModel::OptRequest> m_opts{CMD::PackItemOptCmd, &BackpackLayer::onOptGivenUp};
+    RequestsOut<BackpackModel::BuyRequest> m_buys{CMD::packItemBuyCmd, &BackpackLayer::onBuyGivenUp};
+    RequestsOut<BackpackModel::GiveRequest> m_gives{CMD::PackItempresentCmd, &BackpackLayer::onGiveGivenUp};
+    std::uint64_t m_itemRequestsSent = 0;
     std::shared_ptr<engine::Node> m_pagesContainer;
 };

@@ -80,56 +80,13 @@ void BackpackModel::removePropByData(std::int64_t id)
 
 // --- requests out ---
 
-void BackpackModel::sent(OptRequest request)
+void BackpackModel::nameOldest(const OptRequest* opt, const BuyRequest* buy, const GiveRequest* give)
 {
-    m_curLayerIdx = request.page;
-    m_opts.push_back({++m_sent, std::move(request)});
-    nameOldest();
-}
-
-void BackpackModel::sent(BuyRequest request)
-{
-    m_buys.push_back({++m_sent, std::move(request)});
-    nameOldest();
-}
-
-void BackpackModel::sent(GiveRequest request)
-{
-    m_gives.push_back({++m_sent, std::move(request)});
-    nameOldest();
-}
-
-template <class Request>
-std::optional<Request> BackpackModel::takeOldest(std::deque<Out<Request>>& out)
-{
-    if (out.empty()) return std::nullopt;
-    Request oldest = std::move(out.front().request);
-    out.pop_front();
-    nameOldest();
-    return oldest;
-}
-
-std::optional<BackpackModel::OptRequest> BackpackModel::takeOpt() { return takeOldest(m_opts); }
-
-std::optional<BackpackModel::BuyRequest> BackpackModel::takeBuy() { return takeOldest(m_buys); }
-
-std::optional<BackpackModel::GiveRequest> BackpackModel::takeGive() { return takeOldest(m_gives); }
-
-int BackpackModel::curOpt(int page) const
-{
-    const auto found =
-        std::find_if(m_opts.begin(), m_opts.end(), [page](const auto& out) { return out.request.page == page; });
-    return found == m_opts.end() ? 0 : found->request.opt;
-}
-
-void BackpackModel::nameOldest()
-{
-    m_curPropNum = m_opts.empty() ? 0 : m_opts.front().request.count;
-    const bool buyFirst = !m_buys.empty() && (m_gives.empty() || m_buys.front().seq < m_gives.front().seq);
-    if (buyFirst) {
-        optItemNum = m_buys.front().request.count;
+    m_curPropNum = opt ? opt->count : 0;
+    if (buy && (!give || buy->sentAt < give->sentAt)) {
+        optItemNum = buy->count;
     } else {
-        optItemNum = m_gives.empty() ? 0 : m_gives.front().request.count;
+        optItemNum = give ? give->count : 0;
     }
 }
 

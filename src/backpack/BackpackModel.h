@@ -5,7 +5,6 @@
 
 #include <bitset>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -59,12 +58,14 @@ public:
         int page = 1;
     };
     struct BuyRequest {
+        std::uint64_t sentAt = 0;  // orders it among the gives
         std::int64_t itemId = 0;
         std::int64_t count = 0;
         std::shared_ptr<PropCell> cell;
         std::weak_ptr<engine::Node> dialog;
     };
     struct GiveRequest {
+        std::uint64_t sentAt = 0;  // orders it among the buys
         int sign = 0;
         std::int64_t itemid = 0;
         std::int64_t count = 0;
@@ -96,15 +97,9 @@ public:
     const std::shared_ptr<PropCellList>& page(int number) const { return m_cells.page(number); }
     bool lists(int page, const PropCell* cell) const { return cell && m_cells.page(page)->holds(cell); }
 
-    // --- requests out, each answered oldest first ---
-    void sent(OptRequest request);
-    void sent(BuyRequest request);
-    void sent(GiveRequest request);
-    std::optional<OptRequest> takeOpt();
-    std::optional<BuyRequest> takeBuy();
-    std::optional<GiveRequest> takeGive();
-    // The operation of the oldest use or sell out from the page; 0 for none.
-    int curOpt(int page) const;
+    // --- requests out (the screen's) ---
+    // Names the oldest use or sell out and the oldest buy or give out.
+    void nameOldest(const OptRequest* opt, const BuyRequest* buy, const GiveRequest* give);
 
     // --- answers that the server did ---
     // A sell: the cell loses the units and leaves both its lists when empty.
@@ -124,14 +119,6 @@ public:
     std::shared_ptr<const std::vector<std::string>> m_newPropList;
 
 private:
-    template <class Request>
-    struct Out {
-        std::uint64_t seq = 0;
-        Request request;
-    };
-    template <class Request>
-    std::optional<Request> takeOldest(std::deque<Out<Request>>& out);
-
     void readCatalogue(PropRecord& record);
     void buildCells();
     // The cell the item has now on the page: the request's own while it is
@@ -142,15 +129,10 @@ private:
     // Brings the other list and the item record in line after the page's
     // cell changed by `delta` units (or left the page's list).
     void refreshPropByData(const PropCell& cell, int page, bool removed, std::int64_t delta, PageChanges& changes);
-    void nameOldest();
 
     Catalogue m_catalogue;
     CatalogueTextTable m_texts;
     mutable std::unordered_set<std::int64_t> m_newPropIds;
     mutable std::size_t m_newPropsRead = 0;
     bool m_awaitingList = false;
-    std::uint64_t m_sent = 0;
-    std::deque<Out<OptRequest>> m_opts;
-    std::deque<Out<BuyRequest>> m_buys;
-    std::deque<Out<GiveRequest>> m_gives;
 };
