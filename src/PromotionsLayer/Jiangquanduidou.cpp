@@ -149,7 +149,7 @@ void Jiangquanduidou::exchange(int row)
 std::optional<int> Jiangquanduidou::takeAnsweredExchange()
 {
     const auto row = exchangesOut_.answered();
-    if (!row) engine::logLine("Jiangquanduidou: an exchange reply to no exchange of this panel; ignored");
+    if (!row) engine::logLine("Jiangquanduidou: an exchange reply with no exchange out; ignored");
     return row;
 }
 

@@ -34,17 +34,15 @@ bool OneRechargeLayer::onBannerTouchBegan(const engine::Touch& touch)
 
 void OneRechargeLayer::OneUrlReq()
 {
-    if (requestOut_) return;
-    requestOut_ = true;
+    if (!offerPress_.take()) return;
     WebActivity::Options options;
-    options.onRefused = bind([](OneRechargeLayer& panel) { panel.requestOut_ = false; });
+    options.onRefused = offerPress_.freeing([] {});
     WebActivity::send(*this, WebEndpoints::oneshop, {std::to_string(playerNumber(PlayerField::USER_ID))},
-                      bind(&OneRechargeLayer::onOfferReply), std::move(options));
+                      offerPress_.freeing(bind(&OneRechargeLayer::onOfferReply)), std::move(options));
 }
 
 void OneRechargeLayer::onOfferReply(const FieldTable& reply)
 {
-    requestOut_ = false;
     if (reply["issuccess"].asString() != "success") {
         showNotice(*this, "您已购买一元充值!");
         return;

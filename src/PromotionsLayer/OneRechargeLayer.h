@@ -32,5 +32,5 @@ private:
 
     std::shared_ptr<engine::Node> banner_;
     // A second touch while the request is out sends nothing more.
-    bool requestOut_ = false;
+    WebPress offerPress_;
 };

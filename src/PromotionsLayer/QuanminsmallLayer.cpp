@@ -1,15 +1,17 @@
 #include "src/PromotionsLayer/QuanminsmallLayer.h"
 
 #include "engine/TouchListener.h"
-#include "host/Host.h"
 #include "src/PromotionsLayer/ActivityBanner.h"
 
 std::shared_ptr<QuanminsmallLayer> QuanminsmallLayer::create() { return open<QuanminsmallLayer>(); }
 
+ScreenReplies QuanminsmallLayer::replies()
+{
+    return ScreenReplies::of<QuanminsmallLayer>().subscribeWithHostOnly(CMD::USERINFO_QMFD_JOINGAME);
+}
+
 void QuanminsmallLayer::init()
 {
-    // Subscribed so the reply reaches the open screens; none acts on it.
-    host::current().registerCMDHandler(CMD::USERINFO_QMFD_JOINGAME);
     banner_ = ActivityBanner::make(kBannerFrame);
     addChild(banner_);
     banner_->addTouchListener(engine::TouchListener::forwardingTo(
@@ -20,7 +22,7 @@ void QuanminsmallLayer::init()
 bool QuanminsmallLayer::onBannerTouchBegan(const engine::Touch& touch)
 {
     if (ActivityBanner::touches(*this, *banner_, touch)) {
-        host::current().host_send_command(CMD::USERINFO_QMFD_JOINGAME, "");
+        joins_.sendEmpty(*this, {});
     }
     return false;
 }

@@ -22,6 +22,8 @@ public:
     static std::shared_ptr<QuanminsmallLayer> create();
 
     std::string_view typeName() const override { return "QuanminsmallLayer"; }
+    // The join's reply reaches the open screens; none acts on it.
+    ScreenReplies replies() override;
     void init() override;
 
 private:
@@ -30,4 +32,6 @@ private:
     void ignoreTouch(const engine::Touch&) {}
 
     std::shared_ptr<engine::Node> banner_;
+    // Its place in the command's order, so that no other reply is taken for it.
+    RequestsOut<std::monostate> joins_{CMD::USERINFO_QMFD_JOINGAME};
 };

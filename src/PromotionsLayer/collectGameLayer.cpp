@@ -85,10 +85,15 @@ void collectGameLayer::getcollectGame_info_from_url()
 
 void collectGameLayer::collectChange_info_from_url(int exchange)
 {
+    // One exchange at a time: its answer decides the next.
+    if (!exchangePress_.take()) return;
+    WebActivity::Options options;
+    options.onRefused = exchangePress_.freeing([] {});
     WebActivity::send(*this, WebEndpoints::exchange, {userId(), std::to_string(exchange)},
-                      bind([exchange](collectGameLayer& panel, const FieldTable& reply) {
+                      exchangePress_.freeing(bind([exchange](collectGameLayer& panel, const FieldTable& reply) {
                           panel.onExchange(reply, exchange);
-                      }));
+                      })),
+                      std::move(options));
 }
 
 void collectGameLayer::onList(const FieldTable& reply)

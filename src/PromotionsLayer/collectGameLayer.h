@@ -44,4 +44,5 @@ private:
     std::array<std::shared_ptr<engine::ui::Text>, 3> beginDay_;
     std::array<std::shared_ptr<engine::ui::Text>, 3> endDay_;
     std::array<std::shared_ptr<engine::ui::Button>, 3> exchangeButtons_;
+    WebPress exchangePress_;
 };

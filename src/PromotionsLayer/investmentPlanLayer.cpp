@@ -71,10 +71,11 @@ void investmentPlanLayer::onCleanup()
 void investmentPlanLayer::flushLocalData(bool isInit)
 {
     if (!investButton_ || !investButton_->getParent()) return;
-    g_isClick = false;
+    if (!g_isClick.take()) return;
     WebActivity::Options options;
-    options.onRefused = bind([](investmentPlanLayer& panel) { panel.g_isClick = true; });
-    auto onAnswer = bind([isInit](investmentPlanLayer& panel, const FieldTable& reply) { panel.onReply(reply, isInit); });
+    options.onRefused = g_isClick.freeing([] {});
+    auto onAnswer = g_isClick.freeing(
+        bind([isInit](investmentPlanLayer& panel, const FieldTable& reply) { panel.onReply(reply, isInit); }));
     if (isInit) {
         WebActivity::send(*this, WebEndpoints::investinfo, {userId()}, std::move(onAnswer), std::move(options));
     } else {
@@ -87,7 +88,7 @@ void investmentPlanLayer::flushLocalData(bool isInit)
 void investmentPlanLayer::onInvestPress()
 {
     host::current().host_play_music(HostSound::GIFT_PANEL);
-    if (!g_isClick) return;
+    if (g_isClick.isOut()) return;
     if (!t_flushData.id || !t_flushData.invest) {
         engine::logLine("investmentPlanLayer: no stage is known yet; the press invests nothing");
         return;
@@ -115,7 +116,6 @@ void investmentPlanLayer::onReply(const FieldTable& reply, bool isInit)
     } else {
         applyFailure(reply);
     }
-    g_isClick = true;
 }
 
 void investmentPlanLayer::applySuccess(const FieldTable& reply, bool isInit)

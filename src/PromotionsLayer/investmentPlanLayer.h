@@ -60,7 +60,8 @@ public:
     void flushResidualTime();
 
     FlushData t_flushData;
-    bool g_isClick = true;
+    // The request gate: out from a request's sending until it completes.
+    WebPress g_isClick;
     std::optional<engine::TimerId> schedule_countdown;
     std::optional<engine::TimerId> schedule_flushCoin;
 

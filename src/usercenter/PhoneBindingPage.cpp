@@ -7,7 +7,6 @@
 #include "engine/ui/Text.h"
 #include "host/Host.h"
 #include "src/config/HostSound.h"
-#include "src/net/SendRequest.h"
 #include "src/ui/screen/InputBox.h"
 #include "src/ui/screen/ScreenLayout.h"
 #include "src/usercenter/UserCenterLayer.h"
@@ -111,8 +110,7 @@ void PhoneBindingPage::fetchVerifyCode()
     // Counted in bytes; the characters are the server's to judge.
     if (number.size() == kPhoneNumberBytes) {
         showTip(0);
-        sendRequest(UserCenterLayer::CMD::LOGINSERVER_FETCH_VERYCODE, UserCenterLayer::kFetchVerifyCodeReq,
-                    {{"status", 0}, {"info", number}});
+        owner->sendCodeFetch(number);
     } else if (number.empty()) {
         showTip(4);
     } else {
@@ -175,8 +173,7 @@ void PhoneBindingPage::bindPhone()
     if (code.empty()) return;
     const std::string number = phoneBox_->getText();
     owner->userphonehao = SecretText(number);
-    sendRequest(UserCenterLayer::CMD::LOGINSERVER_BIND_ACCOUNT, UserCenterLayer::kAccountsBindReq,
-                {{"status", 0}, {"verifycode", code}, {"info", number}});
+    owner->sendPhoneBinding(code, number);
 }
 
 void PhoneBindingPage::back()

@@ -7,7 +7,6 @@
 #include "host/Host.h"
 #include "src/config/PlayerField.h"
 #include "src/hostbind/PlayerFields.h"
-#include "src/net/SendRequest.h"
 #include "src/usercenter/AccountRegistrationPage.h"
 #include "src/util/protobuf/FieldTable.h"
 
@@ -27,13 +26,13 @@ void UserCenterLayer::closeAccountPage()
 
 void UserCenterLayer::sendRegistration(const std::string& accountName, SecretText password)
 {
+    // One registration at a time: its reply names no account.
+    if (registration_.isOut()) return;
     auto& host = host::current();
     host.host_set_wait_state(1);
     account = accountName;
     passWord = std::move(password);
-    registrationPending_ = sendRequest(CMD::LOGIN_SERVER_ACCOUNT_BIND, kAccountBindReq,
-                                       {{"szAccounts", account}, {"szPassword", passWord.reveal()}});
-    if (!registrationPending_) {
+    if (!registration_.send(*this, {}, kAccountBindReq, {{"szAccounts", account}, {"szPassword", passWord.reveal()}})) {
         host.host_set_wait_state(0);
         forgetRegistration();
     }
@@ -41,11 +40,17 @@ void UserCenterLayer::sendRegistration(const std::string& accountName, SecretTex
 
 void UserCenterLayer::onUnreadableReply(int command)
 {
-    if (command != CMD::LOGIN_SERVER_ACCOUNT_BIND) return;
-    // Whatever it said, the registration is over.
-    host::current().host_set_wait_state(0);
-    registrationPending_ = false;
-    forgetRegistration();
+    // Whatever it said, the request it answers is over.
+    switch (command) {
+    case CMD::USERINFO_UPDATE_COMMONINFO: profileUpdates_.answered(); return;
+    case CMD::LOGINSERVER_FETCH_VERYCODE: codeFetches_.answered(); return;
+    case CMD::LOGINSERVER_BIND_ACCOUNT: phoneBindings_.answered(); return;
+    case CMD::LOGIN_SERVER_ACCOUNT_BIND:
+        host::current().host_set_wait_state(0);
+        if (registration_.answered()) forgetRegistration();
+        return;
+    default: return;
+    }
 }
 
 void UserCenterLayer::recvRegistration(const FieldTable& resp)
@@ -53,8 +58,7 @@ void UserCenterLayer::recvRegistration(const FieldTable& resp)
     auto& host = host::current();
     host.host_set_wait_state(0);
     // Only the center that sent the request acts on its answer.
-    if (!registrationPending_) return;
-    registrationPending_ = false;
+    if (!registration_.answered()) return;
     if (resp["flag"].asString() != "SUCCESS") {
         forgetRegistration();
         showCenterNotice("账号注册超时，请重新发送！");
@@ -69,6 +73,12 @@ void UserCenterLayer::recvRegistration(const FieldTable& resp)
     Text_7->setString("手机绑定：");
     host.host_refresh_bondbtn_visible(1);
     setPlayerNumber(PlayerField::REGISTERED, 1);
+}
+
+void UserCenterLayer::onRegistrationGivenUp(const std::monostate&)
+{
+    host::current().host_set_wait_state(0);
+    forgetRegistration();
 }
 
 void UserCenterLayer::forgetRegistration()

@@ -196,8 +196,7 @@ void UserCenterLayer::onCleanup()
     if (isBuilt()) HostBind().removeRedDot(RED_DOT_TYPE::BIND_PHONE);
     // Nothing else will take the busy indicator off for a request whose
     // reply this center can no longer hear.
-    if (registrationPending_) host::current().host_set_wait_state(0);
-    registrationPending_ = false;
+    if (registration_.isOut()) host::current().host_set_wait_state(0);
     forgetRegistration();
     nicknameDialog_.reset();
     phonePage_.reset();

@@ -165,6 +165,10 @@ public:
     std::string account;
     SecretText passWord;
 
+    // The phone page's requests, which the center pairs with their replies.
+    void sendCodeFetch(const std::string& number);
+    void sendPhoneBinding(const std::string& code, const std::string& number);
+
 private:
     static bool hasRegisteredAccount();
     // A notice popup over the center.
@@ -181,13 +185,17 @@ private:
     // The head box carrying `t_index` was chosen.
     void chooseHead(int t_index);
     void saveProfile();
-    void sendProfileUpdate(const std::string& nickname, const std::optional<std::string>& faceIcon);
+    // A nickname change when `changesNickname`.
+    void sendProfileUpdate(const std::string& nickname, const std::optional<std::string>& faceIcon,
+                           bool changesNickname = false);
 
     void recvNickname(const FieldTable& resp);
     void recvVerifyCode(const FieldTable& resp);
     void recvPhoneBinding(const FieldTable& resp);
     void recvRegistration(const FieldTable& resp);
     void forgetRegistration();
+    // The registration got no answer: the busy indicator goes off.
+    void onRegistrationGivenUp(const std::monostate&);
 
     std::shared_ptr<NicknameDialog> nicknameDialog_;
     std::shared_ptr<PhoneBindingPage> phonePage_;
@@ -195,9 +203,12 @@ private:
     // A head box chosen since the last photo: the save switches the host to
     // the built-in head.
     bool headChosen_ = false;
-    // Requests of this center still awaiting their reply.
-    int nicknameRequestsPending_ = 0;
-    bool registrationPending_ = false;
+    // Requests of this center awaiting their reply; a profile update says
+    // whether it changes the nickname.
+    RequestsOut<bool> profileUpdates_{CMD::USERINFO_UPDATE_COMMONINFO};
+    RequestsOut<std::monostate> codeFetches_{CMD::LOGINSERVER_FETCH_VERYCODE};
+    RequestsOut<std::monostate> phoneBindings_{CMD::LOGINSERVER_BIND_ACCOUNT};
+    SingleRequest<> registration_{CMD::LOGIN_SERVER_ACCOUNT_BIND, &UserCenterLayer::onRegistrationGivenUp};
 };
 
 // The center created last by either entry, while it is open; null once it

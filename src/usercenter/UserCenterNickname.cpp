@@ -14,8 +14,7 @@ void UserCenterLayer::setNickname() { nicknameDialog_ = NicknameDialog::open(sel
 
 void UserCenterLayer::sendNicknameChange(const std::string& nickname)
 {
-    sendProfileUpdate(nickname, std::nullopt);
-    ++nicknameRequestsPending_;
+    sendProfileUpdate(nickname, std::nullopt, true);
 }
 
 void UserCenterLayer::recvNickname(const FieldTable& resp)
@@ -23,8 +22,8 @@ void UserCenterLayer::recvNickname(const FieldTable& resp)
     nameText->setString(resp["userNickName"].asString());
     // A profile update that another center sent: its nickname is the
     // player's too, but neither the change count nor a spending is ours.
-    if (nicknameRequestsPending_ == 0) return;
-    --nicknameRequestsPending_;
+    const auto changedNickname = profileUpdates_.answered();
+    if (!changedNickname || !*changedNickname) return;
     const std::int64_t changesBefore = playerNumber(PlayerField::NICKNAME_CHANGES);
     setPlayerNumber(PlayerField::NICKNAME_CHANGES, 1);
     if (changesBefore > 0) {

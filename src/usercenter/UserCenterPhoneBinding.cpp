@@ -56,8 +56,20 @@ int UserCenterLayer::baseyanzhenmashu() const
     return page ? page->baseyanzhenmashu : PhoneBindingPage::kCountdownSeconds;
 }
 
+void UserCenterLayer::sendCodeFetch(const std::string& number)
+{
+    codeFetches_.send(*this, {}, kFetchVerifyCodeReq, {{"status", 0}, {"info", number}});
+}
+
+void UserCenterLayer::sendPhoneBinding(const std::string& code, const std::string& number)
+{
+    phoneBindings_.send(*this, {}, kAccountsBindReq, {{"status", 0}, {"verifycode", code}, {"info", number}});
+}
+
 void UserCenterLayer::recvVerifyCode(const FieldTable& resp)
 {
+    // Another center's request: its countdown is not this one's.
+    if (!codeFetches_.answered()) return;
     if (auto* page = phonePage()) {
         page->recvVerifyCode(resp);
     } else {
@@ -67,6 +79,7 @@ void UserCenterLayer::recvVerifyCode(const FieldTable& resp)
 
 void UserCenterLayer::recvPhoneBinding(const FieldTable& resp)
 {
+    if (!phoneBindings_.answered()) return;
     auto& host = host::current();
     auto* page = phonePage();
     const std::string flag = resp["flag"].asString();

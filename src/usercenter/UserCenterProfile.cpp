@@ -10,7 +10,6 @@
 #include "src/config/PlayerField.h"
 #include "src/hostbind/HostBind.h"
 #include "src/hostbind/PlayerFields.h"
-#include "src/net/SendRequest.h"
 #include "src/ui/screen/ScreenLayout.h"
 #include "src/usercenter/HeadPicture.h"
 #include "src/usercenter/ProfileFaceIcon.h"
@@ -127,7 +126,8 @@ void UserCenterLayer::saveProfile()
     removeFromParent();
 }
 
-void UserCenterLayer::sendProfileUpdate(const std::string& nickname, const std::optional<std::string>& faceIcon)
+void UserCenterLayer::sendProfileUpdate(const std::string& nickname, const std::optional<std::string>& faceIcon,
+                                        bool changesNickname)
 {
     nlohmann::json fields = {
         {"userID", playerNumber(PlayerField::USER_ID)},
@@ -136,5 +136,5 @@ void UserCenterLayer::sendProfileUpdate(const std::string& nickname, const std::
         {"userFaceID", tuxiangid},
     };
     if (faceIcon) fields["userFaceIcon"] = *faceIcon;
-    sendRequest(CMD::USERINFO_UPDATE_COMMONINFO, kUpdateCommonInfoReq, fields);
+    profileUpdates_.send(*this, changesNickname, kUpdateCommonInfoReq, fields);
 }

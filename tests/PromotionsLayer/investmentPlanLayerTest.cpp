@@ -200,7 +200,7 @@ TEST_F(InvestmentPlanLayerTest, AnInvestmentIsSettledOnceInThePlansCurrency)
         } else {
             EXPECT_EQ(dialog(), nullptr) << c.what;
         }
-        EXPECT_TRUE(panel->g_isClick) << c.what;
+        EXPECT_FALSE(panel->g_isClick.isOut()) << c.what;
         hub->removeFromParent();
         for (const auto& child : scene->getChildren()) {
             if (std::dynamic_pointer_cast<engine::ParticleSystem>(child)) child->removeFromParent();
@@ -228,7 +228,7 @@ TEST_F(InvestmentPlanLayerTest, RefusalsByReason)
     // Another reason does nothing.
     invest({{"issuccess", "error"}, {"type", 9}, {"result", "?"}});
     EXPECT_EQ(dialog(), nullptr);
-    EXPECT_TRUE(panel->g_isClick);
+    EXPECT_FALSE(panel->g_isClick.isOut());
 }
 
 TEST_F(InvestmentPlanLayerTest, TheLastStageIsSettledBeforeThePlanShowsOver)
@@ -259,7 +259,7 @@ TEST_F(InvestmentPlanLayerTest, ASuccessWithoutItsFieldsChangesNothing)
         EXPECT_EQ(panel->t_flushData.type, 1) << reply.dump();
         EXPECT_EQ(text("Text_curCoinOrDiamond"), "现有金币: 5000") << reply.dump();
         EXPECT_EQ(dialog(), nullptr) << reply.dump();
-        EXPECT_TRUE(panel->g_isClick) << reply.dump();
+        EXPECT_FALSE(panel->g_isClick.isOut()) << reply.dump();
     }
     EXPECT_TRUE(host->callsNamed("host_call_set_userinfo").empty());
 }
@@ -268,7 +268,7 @@ TEST_F(InvestmentPlanLayerTest, APressBeforeAnyPlanIsKnownIsIgnored)
 {
     for (int status : {500, 200}) {
         open(status == 500 ? nlohmann::json::object() : nlohmann::json{{"issuccess", "success"}}, status);
-        EXPECT_TRUE(panel->g_isClick) << status;
+        EXPECT_FALSE(panel->g_isClick.isOut()) << status;
         press();
         settle();
         EXPECT_EQ(hits("invest.php"), 0) << status;

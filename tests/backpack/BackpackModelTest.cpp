@@ -236,25 +236,16 @@ TEST_F(BackpackModelTest, AnAnswerAfterARebuildActsInTheCellItsItemHasNow)
 
 TEST_F(BackpackModelTest, TheNamedFieldsNameTheOldestRequestOfTheirKind)
 {
-    list({item(1, 5), item(2, 5)});
-    EXPECT_EQ(model.m_curPropNum, 0);
-    EXPECT_EQ(model.optItemNum, 0);
-    model.sent(BackpackModel::OptRequest{PROP_OPERATION::SELL, cell(1), 1, 1});
-    model.sent(BackpackModel::OptRequest{PROP_OPERATION::USE, cell(2), 2, 1});
-    model.sent(BackpackModel::GiveRequest{0, 2, 4, 20002, cell(2), {}});
-    model.sent(BackpackModel::BuyRequest{1, 3, cell(1), {}});
+    const BackpackModel::OptRequest sell{PROP_OPERATION::SELL, nullptr, 1, 1};
+    const BackpackModel::BuyRequest buy{2, 1, 3, nullptr, {}};
+    const BackpackModel::GiveRequest give{1, 0, 2, 4, 20002, nullptr, {}};
+    model.nameOldest(&sell, &buy, &give);
     EXPECT_EQ(model.m_curPropNum, 1);
-    EXPECT_EQ(model.curOpt(1), PROP_OPERATION::SELL);
-    EXPECT_EQ(model.curOpt(2), 0);
-    EXPECT_EQ(model.optItemNum, 4);  // the give went out first
-
-    EXPECT_EQ(model.takeOpt()->opt, PROP_OPERATION::SELL);
-    EXPECT_EQ(model.m_curPropNum, 2);
-    EXPECT_EQ(model.curOpt(1), PROP_OPERATION::USE);
-    EXPECT_EQ(model.takeGive()->userid, 20002);
+    EXPECT_EQ(model.optItemNum, 4) << "the give went out first";
+    model.nameOldest(nullptr, &buy, nullptr);
+    EXPECT_EQ(model.m_curPropNum, 0);
     EXPECT_EQ(model.optItemNum, 3);
-    EXPECT_EQ(model.takeBuy()->count, 3);
-    EXPECT_FALSE(model.takeBuy());
+    model.nameOldest(nullptr, nullptr, nullptr);
     EXPECT_EQ(model.optItemNum, 0);
 }
 

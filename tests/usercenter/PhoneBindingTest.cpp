@@ -189,6 +189,9 @@ TEST_F(PhoneBindingTest, LateRepliesTouchNoWidgetOfAClosedPage)
 {
     openPage();
     askCode("13812345678");
+    type("codeBox", "4321", phonePage);
+    tapNamed("quedingbindbtn", phonePage);
+    tapNamed("quedingbindbtn", phonePage);
     const auto closedPage = phonePage;
     const auto button = getCodeButton();
     tapNamed("fanhuibtn", phonePage);
@@ -268,6 +271,8 @@ TEST_F(PhoneBindingTest, SuccessAddsWhateverScoreTheServerSends)
         SCOPED_TRACE(score);
         host->setPlayerField(3, 100);
         openPage();
+        type("codeBox", "4321", phonePage);
+        tapNamed("quedingbindbtn", phonePage);
         bindReply(CMD::LOGINSERVER_BIND_ACCOUNT, "SUCCESS", score);
         EXPECT_EQ(host->playerField(3), host::Value(gold));
         EXPECT_EQ(host->callsNamed("host_call_set_userinfo").size(), 1u) << "the new total is written";

@@ -233,10 +233,11 @@ TEST_F(ShuangjieSportTest, RepliesToTheMainPagesRequestsAreNotThePages)
 {
     // The main page asks for its three places while the ranking is open,
     // before and after the ranking's own request.
-    OrderedRequests<int> mainPage(kRank);
-    ASSERT_TRUE(mainPage.send(1, ShuangjieRank::kRequest, ShuangjieRank::request(3, 1)));
+    const auto mainPage = engine::Node::create();
+    RequestsOut<int> mainRequests(kRank);
+    ASSERT_TRUE(mainRequests.send(*mainPage, 1, ShuangjieRank::kRequest, ShuangjieRank::request(3, 1)));
     auto page = openPage();
-    ASSERT_TRUE(mainPage.send(1, ShuangjieRank::kRequest, ShuangjieRank::request(3, 1)));
+    ASSERT_TRUE(mainRequests.send(*mainPage, 1, ShuangjieRank::kRequest, ShuangjieRank::request(3, 1)));
 
     answer(rankReply(3, 42));   // the main page's first
     EXPECT_EQ(page->tableView->numberOfCells(), 0U);
