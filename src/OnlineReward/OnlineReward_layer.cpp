@@ -15,7 +15,6 @@
 #include "src/config/PlayerField.h"
 #include "src/hostbind/HostBind.h"
 #include "src/hostbind/PlayerFields.h"
-#include "src/net/SendRequest.h"
 #include "src/ui/CoinShower.h"
 #include "src/ui/screen/ScreenLayout.h"
 

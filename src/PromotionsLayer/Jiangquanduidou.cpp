@@ -8,7 +8,6 @@
 #include "src/config/WritablePath.h"
 #include "src/config/PlayerField.h"
 #include "src/hostbind/PlayerFields.h"
-#include "src/net/SendRequest.h"
 
 #include <algorithm>
 
@@ -105,7 +104,7 @@ void Jiangquanduidou::addRow(engine::Node& list, int row)
 
 void Jiangquanduidou::sendFirstRequest()
 {
-    sendRequest(CMD::LOGIN_SERVER_ACTIVITY_QUERY, kQueryRequest, {{"activeid", kActiveId}});
+    stageQueries_.send(*this, {}, kQueryRequest, {{"activeid", kActiveId}});
 }
 
 void Jiangquanduidou::recvStages(const FieldTable& reply)

@@ -74,4 +74,5 @@ private:
 
     // Rows whose exchange is out.
     RequestsOut<int> exchangesOut_{CMD::LOGIN_SERVER_ACTIVITY_EXECUTE};
+    RequestsOut<std::monostate> stageQueries_{CMD::LOGIN_SERVER_ACTIVITY_QUERY};
 };

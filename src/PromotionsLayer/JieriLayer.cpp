@@ -3,7 +3,6 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
-#include "host/Host.h"
 #include "src/PromotionsLayer/NewsprotResources.h"
 #include "src/config/WritablePath.h"
 #include "src/backpack/BackpackManager.h"
@@ -119,7 +118,7 @@ void JieriLayer::addClaimPlace(engine::Node& page)
 void JieriLayer::sendFirstRequest()
 {
     // Only the open festival talks to the server.
-    if (isorlingqu == kOpen) host::current().host_send_command(CMD::LOGIN_FESTIVAL_PRIZE_CHECK, "");
+    if (isorlingqu == kOpen) checks_.sendEmpty(*this, {});
 }
 
 void JieriLayer::showIntro()
@@ -144,7 +143,7 @@ void JieriLayer::hideIntro()
     background_->setVisible(true);
 }
 
-void JieriLayer::claim() { host::current().host_send_command(CMD::LOGIN_FESTIVAL_PRIZE_GET, ""); }
+void JieriLayer::claim() { claims_.sendEmpty(*this, {}); }
 
 bool JieriLayer::hasClaimPlace(std::string_view reply) const
 {

@@ -55,4 +55,7 @@ private:
 
     std::shared_ptr<engine::Sprite> background_;
     std::shared_ptr<engine::Sprite> intro_;
+    // Their places in the commands' orders; every reply counts, whoever asked.
+    RequestsOut<std::monostate> checks_{CMD::LOGIN_FESTIVAL_PRIZE_CHECK};
+    RequestsOut<std::monostate> claims_{CMD::LOGIN_FESTIVAL_PRIZE_GET};
 };

@@ -9,7 +9,6 @@
 #include "host/Host.h"
 #include "src/config/PlayerField.h"
 #include "src/hostbind/PlayerFields.h"
-#include "src/net/SendRequest.h"
 #include "src/ui/screen/ScreenLayout.h"
 
 #include <algorithm>
@@ -47,7 +46,7 @@ ScreenReplies shareRewardLayer::replies()
         .on(CMD::SHARE_REWARD, "ShareAddResp.ShareAddResp", &shareRewardLayer::recvShareReward);
 }
 
-void shareRewardLayer::sendFirstRequest() { host::current().host_send_command(CMD::SHARE_COUNT, ""); }
+void shareRewardLayer::sendFirstRequest() { countQueries_.sendEmpty(*this, {}); }
 
 void shareRewardLayer::recvShareCount(const FieldTable& reply)
 {

@@ -65,4 +65,5 @@ private:
     std::shared_ptr<engine::ui::Text> progress_;
     // The reward of each claim out.
     RequestsOut<int> claimsOut_{CMD::SHARE_REWARD};
+    RequestsOut<std::monostate> countQueries_{CMD::SHARE_COUNT};
 };

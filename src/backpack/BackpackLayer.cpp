@@ -134,7 +134,7 @@ void BackpackLayer::init()
 
 void BackpackLayer::sendGetPropCMD()
 {
-    host::current().host_send_command(CMD::PackItemReloadCmd, "");
+    listQueries_.sendEmpty(*this, {});
     m_model.listSent();
     scheduleOnce(bind(&BackpackLayer::closeWithoutList), kListWaitSeconds);
 }

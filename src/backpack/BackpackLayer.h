@@ -124,6 +124,7 @@ private:
     RequestsOut<BackpackModel::OptRequest> m_opts{CMD::PackItemOptCmd, &BackpackLayer::onOptGivenUp};
     RequestsOut<BackpackModel::BuyRequest> m_buys{CMD::packItemBuyCmd, &BackpackLayer::onBuyGivenUp};
     RequestsOut<BackpackModel::GiveRequest> m_gives{CMD::PackItempresentCmd, &BackpackLayer::onGiveGivenUp};
+    RequestsOut<std::monostate> listQueries_{CMD::PackItemReloadCmd};
     std::uint64_t m_itemRequestsSent = 0;
     std::shared_ptr<engine::Node> m_pagesContainer;
 };

@@ -18,7 +18,6 @@
 #include "src/everyday_register/sign_gift_listinfo.h"
 #include "src/hostbind/HostBind.h"
 #include "src/hostbind/PlayerFields.h"
-#include "src/net/SendRequest.h"
 #include "src/ui/CoinShower.h"
 #include "src/ui/screen/Notice.h"
 #include "src/ui/screen/ScreenLayout.h"
@@ -186,7 +185,7 @@ void everydayRegisterLayer::onExit()
 
 void everydayRegisterLayer::send_enter_msg()
 {
-    if (layer_reg) host::current().host_send_command(CMD::LOGINSERVER_QIANDAO_INDEX, "");
+    if (layer_reg) indexQueries_.sendEmpty(*this, {});
 }
 
 int* everydayRegisterLayer::boxState(int day)

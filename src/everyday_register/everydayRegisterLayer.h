@@ -99,6 +99,7 @@ private:
     std::vector<std::shared_ptr<engine::Sprite>> streakMarks_;
     std::shared_ptr<engine::Sprite> sevenDayMark_;
     // A press whose request is still out is ignored.
+    RequestsOut<std::monostate> indexQueries_{CMD::LOGINSERVER_QIANDAO_INDEX};
     SingleRequest<> signRequest_{CMD::LOGINSERVER_QIANDAO};
     SingleRequest<> boxRequest_{CMD::LOGINSERVER_QIANDAO_RECV_TOTAL};
 };

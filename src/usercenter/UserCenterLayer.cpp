@@ -14,7 +14,6 @@
 #include "src/config/RedDot.h"
 #include "src/hostbind/HostBind.h"
 #include "src/hostbind/PlayerFields.h"
-#include "src/net/SendRequest.h"
 #include "src/ui/screen/Notice.h"
 #include "src/ui/screen/ScreenLayout.h"
 #include "src/usercenter/AccountRegistrationPage.h"
@@ -105,7 +104,7 @@ void UserCenterLayer::init()
 
 void UserCenterLayer::sendFirstRequest()
 {
-    if (isBuilt()) sendRequest(CMD::LOGINSERVER_PLAYERINFO, kPlayInfoReq, nlohmann::json::object());
+    if (isBuilt()) infoQueries_.send(*this, {}, kPlayInfoReq, nlohmann::json::object());
 }
 
 void UserCenterLayer::buildBindingPanel(ScreenLayout& layout)

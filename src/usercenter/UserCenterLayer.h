@@ -205,6 +205,7 @@ private:
     bool headChosen_ = false;
     // Requests of this center awaiting their reply; a profile update says
     // whether it changes the nickname.
+    RequestsOut<std::monostate> infoQueries_{CMD::LOGINSERVER_PLAYERINFO};
     RequestsOut<bool> profileUpdates_{CMD::USERINFO_UPDATE_COMMONINFO};
     RequestsOut<std::monostate> codeFetches_{CMD::LOGINSERVER_FETCH_VERYCODE};
     RequestsOut<std::monostate> phoneBindings_{CMD::LOGINSERVER_BIND_ACCOUNT};

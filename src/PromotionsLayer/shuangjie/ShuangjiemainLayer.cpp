@@ -112,7 +112,7 @@ void ShuangjiemainLayer::init()
 void ShuangjiemainLayer::sendFirstRequest()
 {
     if (!shuangjielayer) return;
-    sendRequest(CMD::LOGIN_SERVER_HD_GET_INFO, ShuangjieBoxes::kInfoRequest, {{"actionid", kActionId}});
+    infoQueries_.send(*this, {}, ShuangjieBoxes::kInfoRequest, {{"actionid", kActionId}});
     rankRequests_.send(*this, 1, ShuangjieRank::kRequest, ShuangjieRank::request(kRankRows, 1));
 }
 

@@ -122,4 +122,5 @@ private:
     bool opening_ = false;
     RequestsOut<std::weak_ptr<LingqujiangliLayer>> openings_{CMD::LOGIN_SERVER_HD_OPEN};
     RequestsOut<int> rankRequests_{CMD::LOGIN_SERVER_RAND_INFO};
+    RequestsOut<std::monostate> infoQueries_{CMD::LOGIN_SERVER_HD_GET_INFO};
 };

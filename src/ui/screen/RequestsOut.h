@@ -13,6 +13,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <variant>
 
 enum class ServerLink { login, game };
 
@@ -40,8 +41,10 @@ enum class ServerLink { login, game };
 //
 // Where every reply reaching an open screen counts whoever asked (the
 // online-reward claim: its reply carries the new time and is applied as it
-// comes), the screen acts on the reply and calls answered() only to free
-// its own request.
+// comes; a query whose reply is the server's current state), the screen acts
+// on the reply and calls answered() only to free its own request. A query
+// that nothing waits on is still sent through RequestsOut<std::monostate>:
+// it takes its place in the order, and the reply ends it.
 template <class About>
 class RequestsOut {
 public:
