@@ -119,4 +119,5 @@ private:
     CountdownPage mainCountdown_;
     // Counts the builds, so a refresh asked for before a rebuild starts nothing.
     std::uint64_t build_ = 0;
+    WebPress numbersPress_;
 };

@@ -107,7 +107,7 @@ std::shared_ptr<engine::Node> JiangquanduobaoLayer::detailsLayer(DuobaoIssue::St
 void JiangquanduobaoLayer::getjqdbnum(std::int64_t issueId, std::shared_ptr<BusyIndicator> busy)
 {
     // The chain holds the busy indicator; a panel gone drops it with the requests.
-    auto chain = std::make_shared<DuobaoNumbersChain>(std::move(busy));
+    auto chain = std::make_shared<DuobaoNumbersChain>(std::move(busy), numbersPress_.freeing([] {}));
     WebActivity::Options options;
     options.onRefused = [chain] { chain->abandon(); };
     WebActivity::send(*this, WebEndpoints::userRecordPages, {userId(), std::to_string(issueId)},
@@ -239,6 +239,8 @@ std::shared_ptr<engine::Node> JiangquanduobaoLayer::createRecordRow(const Duobao
     setShown(layout.optional("ungettip"), won && record.status1 == 1);
     const bool toForm = record.awaitsPrizeForm(player);
     onClick(open, [toForm, popup, id = record.act_id](JiangquanduobaoLayer& panel) {
+        // One issue's numbers at a time: the press waits for its chain.
+        if (!toForm && !panel.numbersPress_.take()) return;
         auto busy = BusyIndicator::show();
         if (!toForm) {
             panel.getjqdbnum(id, std::move(busy));

@@ -178,4 +178,22 @@ TEST_F(CollectGameLayerTest, AnAnswerAfterTheHubClosedChangesNothing)
     EXPECT_EQ(hits(kList), 1);
 }
 
+
+TEST_F(CollectGameLayerTest, APressWaitsForItsExchangeToCompleteOrFail)
+{
+    open(listReply({{"le", 1}}));
+    // A failed transfer frees the press as a completed one does.
+    for (const int status : {500, 200}) {
+        answer(kExchange, nlohmann::json{{"issuccess", "later"}}.dump(), status);
+        const int before = hits(kExchange);
+        tap(panel->findChildByName("Button_2"));
+        tap(panel->findChildByName("Button_2"));
+        settle();
+        EXPECT_EQ(hits(kExchange), before + 1) << status << ": one press, one request";
+    }
+    tap(panel->findChildByName("Button_2"));
+    settle();
+    EXPECT_EQ(hits(kExchange), 3);
+}
+
 }  // namespace

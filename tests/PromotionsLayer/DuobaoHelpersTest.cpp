@@ -224,4 +224,25 @@ TEST_F(DuobaoNumbersChainBusyTest, AbandonedOrEmptyTheChainLetsGoOnce)
     EXPECT_THAT(busyCalls(), ElementsAre("host_set_wait_state 1", "host_set_wait_state 0"));
 }
 
+TEST(DuobaoNumbersChainTest, ItsEndIsToldOnceHoweverItEnds)
+{
+    const std::pair<const char*, std::function<void(DuobaoNumbersChain&)>> ways[] = {
+        {"abandoned twice", [](DuobaoNumbersChain& chain) { chain.abandon(), chain.abandon(); }},
+        {"no pages", [](DuobaoNumbersChain& chain) { chain.expect(0); }},
+        {"every page, one twice", [](DuobaoNumbersChain& chain) {
+             chain.expect(2);
+             chain.complete(2, {});
+             chain.complete(1, {});
+             chain.complete(1, {});
+             chain.abandon();
+         }},
+    };
+    for (const auto& [what, end] : ways) {
+        int told = 0;
+        DuobaoNumbersChain chain(nullptr, [&told] { ++told; });
+        end(chain);
+        EXPECT_EQ(told, 1) << what;
+    }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "src/PromotionsLayer/web/BusyIndicator.h"
 
 #include <algorithm>
+#include <utility>
 
 std::size_t DuobaoNumbersChain::pageCount(const FieldTable& totalpage)
 {
@@ -57,4 +58,5 @@ void DuobaoNumbersChain::finish()
 {
     done_ = true;
     busy_.reset();
+    if (ended_) std::exchange(ended_, {})();
 }

@@ -3,6 +3,7 @@
 #include "src/util/protobuf/FieldTable.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,7 +27,11 @@ public:
         std::vector<std::string> numbers;
     };
 
-    explicit DuobaoNumbersChain(std::shared_ptr<BusyIndicator> busy) : busy_(std::move(busy)) {}
+    // `ended` runs once, when the chain is done.
+    explicit DuobaoNumbersChain(std::shared_ptr<BusyIndicator> busy, std::function<void()> ended = {})
+        : busy_(std::move(busy)), ended_(std::move(ended))
+    {
+    }
 
     // The pages to ask for from a `totalpage` value: 0 for no number,
     // at most kMaxPages.
@@ -54,6 +59,7 @@ private:
     void finish();
 
     std::shared_ptr<BusyIndicator> busy_;
+    std::function<void()> ended_;
     std::vector<std::optional<Page>> pages_;  // by page - 1; none until it completes
     std::size_t outstanding_ = 0;
     bool done_ = false;
