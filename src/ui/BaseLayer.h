@@ -34,9 +34,10 @@ public:
     }
 
     // The one way a screen comes up, in this order: its descriptor files are
-    // registered, its reply commands subscribed and its reply handler
-    // listed (when it declares replies), it becomes modal (when it is), it
-    // builds its content (init), and it sends its first request.
+    // registered, its reply commands (and host-only ones) subscribed and its
+    // reply handler listed (when it declares replies to hear), it becomes
+    // modal (when it is), it builds its content (init), and it sends its
+    // first request.
     template <class T, class... Args>
     static std::shared_ptr<T> open(Args&&... args)
     {
@@ -59,8 +60,9 @@ public:
     virtual bool isModal() const { return false; }
     // Sent once the content is built.
     virtual void sendFirstRequest() {}
-    // A reply to one of the screen's commands whose body did not decode: the
-    // request it answers is over, though nothing can be read from it.
+    // A reply to one of the screen's commands whose body did not decode (and
+    // no refusal route took it): the request it answers is over, though
+    // nothing can be read from it; RequestsOut::answered() says which.
     virtual void onUnreadableReply(int /*command*/) {}
 
     // This screen as its own class, for binding and handing out.

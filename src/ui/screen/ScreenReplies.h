@@ -15,7 +15,8 @@ class BaseLayer;
 // files its messages live in and, per command, the reply message and the
 // method that takes the decoded table. BaseLayer registers the files,
 // subscribes the commands, decodes each reply and calls the method; a body
-// that does not decode is logged and goes to no method.
+// that does not decode is logged and goes to the refusal route when it is a
+// refusal with one declared, else to onUnreadableReply.
 //
 //   ScreenReplies BackpackLayer::replies()
 //   {
