@@ -44,6 +44,29 @@ public:
     bool closeOnReply = false;
 };
 
+// A screen that reads refusals of its one command and only subscribes another
+// with the host.
+class RefusingScreen : public BaseLayer {
+public:
+    std::string_view typeName() const override { return "RefusingScreen"; }
+    ScreenReplies replies() override
+    {
+        return ScreenReplies::of<RefusingScreen>()
+            .descriptors("", {"CodecTest"})
+            .on(kItemCommand, "CodecTest.Item", &RefusingScreen::takeItem)
+            .onRefusal(kItemCommand, &RefusingScreen::refused)
+            .subscribeWithHostOnly(kOtherCommand);
+    }
+    void onUnreadableReply(int) override { heard.push_back("unreadable"); }
+    void takeItem(const FieldTable& item, int errorCode)
+    {
+        heard.push_back("item " + std::to_string(item["id"].asInt()) + " error " + std::to_string(errorCode));
+    }
+    void refused(int errorCode) { heard.push_back("refused " + std::to_string(errorCode)); }
+
+    std::vector<std::string> heard;
+};
+
 class ScreenToolkitTest : public SystemTest {
 protected:
     void SetUp() override
@@ -155,6 +178,29 @@ TEST_F(ScreenToolkitTest, OptionalWidgetsLeaveTheLayoutComplete)
     EXPECT_TRUE(layout.required<engine::ui::Text>("Text_tips")) << "found below the root";
     EXPECT_FALSE(layout.optional<engine::ui::Button>("Button_gone"));
     EXPECT_TRUE(layout.complete());
+}
+
+TEST_F(ScreenToolkitTest, ARefusalThatDoesNotDecodeHasItsOwnRouteAndAHostOnlyCommandIsNotHeard)
+{
+    auto screen = BaseLayer::open<RefusingScreen>();
+    scene->addChild(screen);
+    EXPECT_EQ(host->callsNamed("registerCMDHandler"),
+              (std::vector<std::string>{"registerCMDHandler 501", "registerCMDHandler 502"}));
+    const auto item = *ProtobufHelper::funcGetProtobuf().encode("CodecTest.Item", {{"id", 4}});
+    funcReceiveCommandFromHost(kItemCommand, "\xff\xff", 7, 2);
+    funcReceiveCommandFromHost(kItemCommand, "\xff\xff", 0, 2);
+    funcReceiveCommandFromHost(kItemCommand, item, 7, static_cast<int>(item.size()));
+    funcReceiveCommandFromHost(kOtherCommand, item, 0, static_cast<int>(item.size()));
+    EXPECT_EQ(screen->heard, (std::vector<std::string>{"refused 7", "unreadable", "item 4 error 7"}));
+    screen->removeFromParent();
+
+    // Only host-only commands: the screen never joins the channel.
+    struct Subscriber : BaseLayer {
+        ScreenReplies replies() override { return ScreenReplies::of<Subscriber>().subscribeWithHostOnly(kOtherCommand); }
+    };
+    auto subscriber = BaseLayer::open<Subscriber>();
+    EXPECT_EQ(host->callsNamed("registerCMDHandler").back(), "registerCMDHandler 502");
+    EXPECT_TRUE(CommandHandler::CommandHandler_Listeners().empty());
 }
 
 }  // namespace

@@ -87,14 +87,15 @@ public:
                  } else {
                      std::invoke(method, static_cast<Screen&>(screen), reply);
                  }
-             }});
+             },
+             {}});
         return *this;
     }
 
     // A command the screen subscribes and claims but does not read.
     Builder& subscribe(int command)
     {
-        table_.routes_.push_back({command, {}, {}});
+        table_.routes_.push_back({command, {}, {}, {}});
         return *this;
     }
 
