@@ -209,7 +209,8 @@ void BackpackLayer::dropPages()
 void BackpackLayer::showRequestsOut()
 {
     for (const auto& [number, page] : m_layer) {
-        const auto* oldest = m_opts.oldestOut([number](const auto& request) { return request.page == number; });
+        const int pageNumber = number;
+        const auto* oldest = m_opts.oldestOut([pageNumber](const auto& request) { return request.page == pageNumber; });
         page->m_curOpt = oldest ? oldest->opt : 0;
     }
     const auto any = [](const auto&) { return true; };

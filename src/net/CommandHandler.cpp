@@ -46,15 +46,15 @@ void removeEvery(ListenerList<Listener>& list, const Listener& listener)
     if (listener) list.remove(listener);
 }
 
-// The requests out per command, oldest first, and the one the reply being
-// offered answers.
 struct RequestOut {
     RequestTicket ticket;
     engine::TimerId timeout;
     GiveUp giveUp;
 };
 
-struct RequestsOut {
+// The requests out per command, oldest first, and the one the reply being
+// offered answers.
+struct CommandOrders {
     std::map<int, std::deque<RequestOut>> byCommand;
     // Commands that have had a request out: their replies answer requests.
     std::set<int> paired;
@@ -62,16 +62,16 @@ struct RequestsOut {
     std::optional<RequestTicket> answered;
 };
 
-RequestsOut& requestsOut()
+CommandOrders& commandOrders()
 {
-    static engine::NoDestructor<RequestsOut> requests;
+    static engine::NoDestructor<CommandOrders> requests;
     return *requests;
 }
 
 // Takes the request out of its command's order and stops its time-out.
 std::optional<RequestOut> takeOut(int command, const std::function<bool(const RequestOut&)>& which)
 {
-    auto& byCommand = requestsOut().byCommand;
+    auto& byCommand = commandOrders().byCommand;
     const auto queue = byCommand.find(command);
     if (queue == byCommand.end()) return std::nullopt;
     const auto found = std::find_if(queue->second.begin(), queue->second.end(), which);
@@ -87,7 +87,7 @@ std::optional<RequestTicket> takeOldestOut(int command)
 {
     const auto oldest = takeOut(command, [](const RequestOut&) { return true; });
     if (oldest) return oldest->ticket;
-    if (requestsOut().paired.contains(command)) {
+    if (commandOrders().paired.contains(command)) {
         engine::logLine("reply " + std::to_string(command) + " answers no request out; it goes to no request");
     }
     return std::nullopt;
@@ -105,7 +105,7 @@ void giveUp(int command, RequestTicket ticket)
 // No reply to any request out will come: each ends, with no give-up run.
 void dropEveryRequest()
 {
-    auto& requests = requestsOut();
+    auto& requests = commandOrders();
     auto& scheduler = engine::Director::get().scheduler();
     for (const auto& [command, queue] : requests.byCommand) {
         for (const auto& out : queue) scheduler.unschedule(out.timeout);
@@ -117,7 +117,7 @@ void dropEveryRequest()
 
 void funcReceiveCommandFromHost(int command, const std::string& body, int errorCode, int length)
 {
-    auto& requests = requestsOut();
+    auto& requests = commandOrders();
     const auto outer = std::exchange(requests.answered, takeOldestOut(command));
     replyListeners().forEach([&](const ReplyListener& listener) {
         host::current().host_remove_loading();
@@ -134,7 +134,7 @@ void funcConnectBroken()
 
 RequestTicket noteRequestOut(int command, GiveUp onGiveUp)
 {
-    auto& requests = requestsOut();
+    auto& requests = commandOrders();
     const auto ticket = ++requests.lastTicket;
     const auto timeout = engine::Director::get().scheduler().schedule(
         [command, ticket](double) { giveUp(command, ticket); }, kReplyTimeoutSeconds, 1);
@@ -150,13 +150,13 @@ void withdrawRequest(int command, RequestTicket ticket)
 
 bool isRequestOut(int command, RequestTicket ticket)
 {
-    const auto& byCommand = requestsOut().byCommand;
+    const auto& byCommand = commandOrders().byCommand;
     const auto queue = byCommand.find(command);
     return queue != byCommand.end() && std::any_of(queue->second.begin(), queue->second.end(),
                                                    [ticket](const RequestOut& out) { return out.ticket == ticket; });
 }
 
-std::optional<RequestTicket> answeredRequest() { return requestsOut().answered; }
+std::optional<RequestTicket> answeredRequest() { return commandOrders().answered; }
 
 void funcRegistCommandLitener(const ReplyListener& listener) { appendOnce(replyListeners(), listener); }
 

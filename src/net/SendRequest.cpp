@@ -35,10 +35,15 @@ bool sendGameRequest(int command, std::string_view fullName, const nlohmann::jso
     return bytes.has_value();
 }
 
-void sendEmptyRequest(bool gameServer, int command)
+bool sendRequest(ServerLink link, int command, std::string_view fullName, const nlohmann::json& fields)
+{
+    return link == ServerLink::login ? sendRequest(command, fullName, fields) : sendGameRequest(command, fullName, fields);
+}
+
+void sendEmptyRequest(ServerLink link, int command)
 {
     auto& host = host::current();
-    if (gameServer) {
+    if (link == ServerLink::game) {
         host.host_game_send_command(command, "");
     } else {
         host.host_send_command(command, "");

@@ -15,8 +15,6 @@
 #include <utility>
 #include <variant>
 
-enum class ServerLink { login, game };
-
 // A screen's requests out on one command, each with what it was about. It
 // is the one way a screen pairs a reply with its request; the channel keeps
 // the order and the time-out (src/net/ReplyOrder.h).
@@ -67,17 +65,14 @@ public:
     // gives whether it went out.
     bool send(engine::Node& screen, About about, std::string_view fullName, const nlohmann::json& fields)
     {
-        return sendBy(screen, std::move(about), [&] {
-            return link_ == ServerLink::login ? sendRequest(command_, fullName, fields)
-                                              : sendGameRequest(command_, fullName, fields);
-        });
+        return sendBy(screen, std::move(about), [&] { return sendRequest(link_, command_, fullName, fields); });
     }
 
     // A request with an empty body.
     bool sendEmpty(engine::Node& screen, About about)
     {
         return sendBy(screen, std::move(about), [&] {
-            sendEmptyRequest(link_ == ServerLink::game, command_);
+            sendEmptyRequest(link_, command_);
             return true;
         });
     }
