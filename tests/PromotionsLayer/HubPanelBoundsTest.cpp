@@ -134,4 +134,30 @@ TEST_F(HubPanelBoundsTest, EveryPanelLiesInsideTheFrameRightOfTheTabList)
     }
 }
 
+TEST_F(HubPanelBoundsTest, TheTicketDrawsPagesLieOnTheirOwnBackground)
+{
+    auto hub = openOn(121);
+    const auto items = hub->findChildByName("duobao1");
+    ASSERT_NE(items, nullptr);
+    // The open issue opens its join page, the drawn one its details.
+    for (const char* item : {"duobao1-0", "duobao1-3"}) {
+        SCOPED_TRACE(item);
+        tap(items->findChildByName(item)->findChildByName("Button_1"));
+        settle();
+        auto page = hub->findChildByName(std::string(item) == "duobao1-0" ? "duobao2" : "duobao3");
+        ASSERT_NE(page, nullptr);
+        const auto background = page->findChildByName("Image_pagebg")->getWorldBoundingBox();
+        std::vector<std::pair<std::string, engine::Rect>> content;
+        collectContent(*page, std::nullopt, "", content);
+        EXPECT_FALSE(content.empty());
+        for (const auto& [name, box] : content) {
+            if (name == "/Panel_shield") continue;  // covers the main page beneath
+            const bool inside = box.minX() >= background.minX() && box.maxX() <= background.maxX() &&
+                                box.minY() >= background.minY() && box.maxY() <= background.maxY();
+            EXPECT_TRUE(inside) << name << " at " << describe(box) << ", outside " << describe(background);
+        }
+        tap(page->findChildByName("backbtn"));
+    }
+}
+
 }  // namespace
