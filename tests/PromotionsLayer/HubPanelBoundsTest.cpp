@@ -113,6 +113,7 @@ TEST_F(HubPanelBoundsTest, EveryPanelLiesInsideTheFrameRightOfTheTabList)
         auto panel = hub->panelFor(maker.code);
         ASSERT_NE(panel, nullptr);
         ASSERT_TRUE(panel->isVisible());
+        EXPECT_TRUE(panel->touchListeners().empty()) << "a window-sized panel takes no touch of its own";
         auto hubLayout = hub->findChildByName("sportFrame");
         ASSERT_NE(hubLayout, nullptr);
         auto frame = hubLayout->findChildByName("Image_bg");
