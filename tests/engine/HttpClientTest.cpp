@@ -26,6 +26,9 @@ public:
             response.set_header("X-Custom", "value  with blanks");
             response.set_content("hello body", "text/plain");
         });
+        server_.Get("/moved", [](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect("/hello");
+        });
         // Bodies one byte past the client's bound, with and without a declared size.
         server_.Get("/huge", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(std::string(engine::HttpClient::kMaxBodyBytes + 1, 'x'), "text/plain");
@@ -120,6 +123,15 @@ TEST_F(HttpClientTest, ErrorStatusIsACompletedAnswer)
     ASSERT_TRUE(answer);
     EXPECT_TRUE(answer->completed);
     EXPECT_EQ(answer->status, 404);
+}
+
+TEST_F(HttpClientTest, ARedirectIsTheAnswerNotFollowed)
+{
+    auto answer = fetch(url("/moved"));
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->completed);
+    EXPECT_EQ(answer->status, 302);
+    EXPECT_NE(answer->body, "hello body");
 }
 
 TEST_F(HttpClientTest, RefusedConnectionIsReportedNotCompleted)

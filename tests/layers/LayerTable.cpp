@@ -79,12 +79,22 @@ LayerTable LayerTable::fromReadme(std::string_view readme)
             table.error_ = "a row of the layer table has no \"may include\" cell: " + line;
             return table;
         }
-        Layer layer{quotedIn(cells.front()), quotedIn(cells[*includeColumn])};
-        if (layer.paths.empty()) {
+        const auto names = quotedIn(cells.front());
+        const auto mayInclude = quotedIn(cells[*includeColumn]);
+        if (names.empty()) {
             table.error_ = "a row of the layer table names no folder or file: " + line;
             return table;
         }
-        table.layers_.push_back(std::move(layer));
+        // Each folder of a row is a layer apart; its files are one layer.
+        Layer files{{}, mayInclude};
+        for (const auto& name : names) {
+            if (name.ends_with('/')) {
+                table.layers_.push_back({{name}, mayInclude});
+            } else {
+                files.paths.push_back(name);
+            }
+        }
+        if (!files.paths.empty()) table.layers_.push_back(std::move(files));
     }
     if (table.layers_.empty()) table.error_ = "README.md's Layout section has no table with a \"may include\" column";
     return table;
@@ -105,10 +115,22 @@ const LayerTable::Layer* LayerTable::layerOf(std::string_view path) const
     return best;
 }
 
+bool LayerTable::names(std::string_view name, const Layer& layer) const
+{
+    const auto isName = [name](const std::string& path) { return path == name; };
+    if (std::ranges::any_of(layer.paths, isName)) return true;
+    // A folder that is no layer's own names every layer below it.
+    const bool someLayersOwn = std::ranges::any_of(
+        layers_, [&isName](const Layer& other) { return std::ranges::any_of(other.paths, isName); });
+    return !someLayersOwn && name.ends_with('/') &&
+           std::ranges::any_of(layer.paths, [name](const std::string& path) { return path.starts_with(name); });
+}
+
 bool LayerTable::allows(std::string_view from, std::string_view to) const
 {
     const auto* layer = layerOf(from);
-    if (!layer) return false;
-    if (layerOf(to) == layer) return true;
-    return std::ranges::any_of(layer->mayInclude, [to](const std::string& name) { return coverage(name, to) > 0; });
+    const auto* target = layerOf(to);
+    if (!layer || !target) return false;
+    if (target == layer) return true;
+    return std::ranges::any_of(layer->mayInclude, [&](const std::string& name) { return names(name, *target); });
 }

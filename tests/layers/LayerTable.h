@@ -6,10 +6,12 @@
 #include <vector>
 
 // The layers of the source tree and the includes each may make, as the table
-// of README.md's Layout section gives them: the first cell names a layer's
-// folders (`src/ui/`) or files (`src/entries.h`) in backticks, the
-// "may include" cell what it may include, also in backticks. A path belongs
-// to the layer that names the longest start of it.
+// of README.md's Layout section gives them, names in backticks. A row's first
+// cell names folders (`src/ui/`), each a layer, or files (`src/entries.h`),
+// together a layer; its "may include" cell names the layers it may include:
+// a layer by one of its names, or, by a folder that is no layer's name,
+// every layer below that folder. A path belongs to the layer that names the
+// longest start of it.
 class LayerTable {
 public:
     struct Layer {
@@ -26,10 +28,12 @@ public:
     // The layer `path` belongs to; nullptr when none names it.
     const Layer* layerOf(std::string_view path) const;
     // Whether a file at `from` may include `to` (both relative to the
-    // repository root): within one layer, or to a path its layer names.
+    // repository root): within one layer, or into a layer its layer names.
     bool allows(std::string_view from, std::string_view to) const;
 
 private:
+    bool names(std::string_view name, const Layer& layer) const;
+
     std::vector<Layer> layers_;
     std::optional<std::string> error_;
 };

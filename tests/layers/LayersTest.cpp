@@ -39,9 +39,13 @@ constexpr const char* kReadme = R"(# Title
 | folders | what | may include |
 |---|---|---|
 | `base/` | the bottom | the standard library |
+| `base/extra.h`, `base/extra.cpp` | a library of its own | `base/` |
 | `mid/` | the middle | `base/`, `top/entries.h` |
 | `mid/entries.cpp` | one file of its own | `mid/`, `top/entries.h` |
+| `top/entries.h` | declarations | |
 | `top/` | the top | `mid/`, `base/` |
+| `nest/a/`, `nest/b/` | side by side | |
+| `over/` | over them | `nest/` |
 
 | a later table | may include |
 |---|---|
@@ -55,7 +59,7 @@ TEST(Layers, TableOfTheLayoutSectionSaysWhoMayIncludeWhat)
 {
     const auto table = LayerTable::fromReadme(kReadme);
     ASSERT_FALSE(table.error()) << *table.error();
-    EXPECT_EQ(table.layers().size(), 4u) << "only the first table of the section counts";
+    EXPECT_EQ(table.layers().size(), 9u) << "only the first table of the section counts";
 
     struct Case {
         const char* from;
@@ -63,17 +67,22 @@ TEST(Layers, TableOfTheLayoutSectionSaysWhoMayIncludeWhat)
         bool allowed;
     };
     const Case cases[] = {
-        {"base/a/b.h", "base/c.h", true},               // within a layer, folders below it too
-        {"base/a.cpp", "mid/m.h", false},               // upward
-        {"mid/m.cpp", "base/a.h", true},                // a folder the layer names
-        {"mid/m.cpp", "top/entries.h", true},           // a file the layer names
-        {"mid/m.cpp", "top/t.h", false},                // not the rest of that folder
-        {"mid/entries.cpp", "top/entries.h", true},     // a file row is its own layer
-        {"mid/entries.cpp", "mid/m.h", true},
-        {"mid/entries.cpp", "base/a.h", false},         // and has only its own arrows
-        {"mid/m.cpp", "mid/entries.cpp", false},        // even from the folder around it
-        {"other/o.cpp", "base/a.h", false},             // a path in no layer
+        {"base/a/b.h", "base/c.h", true},            // within a layer, folders below it too
+        {"base/a.cpp", "mid/m.h", false},            // upward
+        {"mid/m.cpp", "base/a.h", true},             // a layer it names
+        {"mid/m.cpp", "base/extra.h", false},        // not a layer of its own inside that folder
+        {"base/extra.cpp", "base/a.h", true},        // which may include the folder around it
+        {"mid/m.cpp", "top/entries.h", true},        // a file that is a layer
+        {"mid/m.cpp", "top/t.h", false},             // not the rest of its folder
+        {"mid/entries.cpp", "mid/m.h", true},        // a file row has only its own arrows
+        {"mid/entries.cpp", "base/a.h", false},
+        {"mid/m.cpp", "mid/entries.cpp", false},     // even from the folder around it
+        {"over/o.cpp", "nest/a/x.h", true},          // a folder that is no layer names those below it
+        {"over/o.cpp", "nest/b/y.h", true},
+        {"nest/a/x.cpp", "nest/b/y.h", false},       // folders of one row are layers apart
+        {"other/o.cpp", "base/a.h", false},          // from a path in no layer
         {"after/x.cpp", "base/a.h", false},
+        {"top/t.cpp", "other/o.h", false},           // to a path in no layer
     };
     for (const auto& [from, to, allowed] : cases) {
         EXPECT_EQ(table.allows(from, to), allowed) << from << " -> " << to;
