@@ -117,21 +117,20 @@ TEST_F(HttpClientTest, DeliversStatusBodyAndHeadersAsOnTheWire)
     }
 }
 
-TEST_F(HttpClientTest, ErrorStatusIsACompletedAnswer)
+TEST_F(HttpClientTest, AnErrorStatusOrARedirectIsACompletedAnswerNotFollowed)
 {
-    auto answer = fetch(url("/missing"));
-    ASSERT_TRUE(answer);
-    EXPECT_TRUE(answer->completed);
-    EXPECT_EQ(answer->status, 404);
-}
-
-TEST_F(HttpClientTest, ARedirectIsTheAnswerNotFollowed)
-{
-    auto answer = fetch(url("/moved"));
-    ASSERT_TRUE(answer);
-    EXPECT_TRUE(answer->completed);
-    EXPECT_EQ(answer->status, 302);
-    EXPECT_NE(answer->body, "hello body");
+    struct Case {
+        const char* path;
+        long status;
+    };
+    for (const auto& [path, status] : {Case{"/missing", 404}, Case{"/moved", 302}}) {
+        SCOPED_TRACE(path);
+        auto answer = fetch(url(path));
+        ASSERT_TRUE(answer);
+        EXPECT_TRUE(answer->completed);
+        EXPECT_EQ(answer->status, status);
+        EXPECT_NE(answer->body, "hello body");
+    }
 }
 
 TEST_F(HttpClientTest, RefusedConnectionIsReportedNotCompleted)
