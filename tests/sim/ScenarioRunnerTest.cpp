@@ -143,15 +143,15 @@ void fetch(std::string target)
 const EntryTable& testEntries()
 {
     static const EntryTable table({
-        EntryTable::entry("openScreen", &openScreen),
-        EntryTable::entry("screenForTheHost", &screenForTheHost),
-        EntryTable::entry("openPopupIn", &openPopupIn),
-        EntryTable::entry("sendTwice", &sendTwice),
-        EntryTable::entry("sendItem", &sendItem),
-        EntryTable::entry("openButton", &openButton),
-        EntryTable::entry("openPad", &openPad),
-        EntryTable::entry("openForm", &openForm),
-        EntryTable::entry("fetch", &fetch),
+        EntryTable::entry("openScreen", &openScreen, {"NAME"}),
+        EntryTable::entry("screenForTheHost", &screenForTheHost, {"NAME"}),
+        EntryTable::entry("openPopupIn", &openPopupIn, {"SCREEN"}),
+        EntryTable::entry("sendTwice", &sendTwice, {"CMD"}),
+        EntryTable::entry("sendItem", &sendItem, {"CMD"}),
+        EntryTable::entry("openButton", &openButton, {"MODAL"}),
+        EntryTable::entry("openPad", &openPad, {}),
+        EntryTable::entry("openForm", &openForm, {}),
+        EntryTable::entry("fetch", &fetch, {"TARGET"}),
     });
     return table;
 }
@@ -163,7 +163,7 @@ TEST_F(ScenarioRunnerTest, AReplyIsOfferedToEveryOpenScreenInOrder)
     ASSERT_EQ(run("call openScreen first\n"
                   "call openScreen second\n"
                   "reply 5 CodecTest.Item {\"id\": 3}\n"
-                  "expect server: reply 5 {\"id\":3}\n",
+                  "expect server: reply 5 delivered\n",
                   testEntries()),
               0)
         << errors.str() << out.str();
@@ -185,7 +185,7 @@ TEST_F(ScenarioRunnerTest, ServedRepliesComeAfterTheSendReturnedOneAFrame)
 
 TEST_F(ScenarioRunnerTest, AReplyNobodySubscribedToIsDropped)
 {
-    EXPECT_EQ(run("reply-raw 6 00ff\nexpect server: reply 6 00ff dropped: nobody subscribed to 6\n", testEntries()), 0)
+    EXPECT_EQ(run("reply-raw 6 00ff\nexpect server: reply 6 dropped: nobody subscribed to 6\n", testEntries()), 0)
         << errors.str() << out.str();
 }
 
@@ -324,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailingLine{"failed_expect", "# a comment\n\nexpect nothing like this",
                     "test.scn:3: expected \"nothing like this\""},
         FailingLine{"unknown_entry", "call noSuchEntry", "test.scn:1: unknown entry \"noSuchEntry\""},
-        FailingLine{"entry_arity", "call openScreen", "test.scn:1: openScreen takes 1 argument(s), not 0"},
+        FailingLine{"entry_arity", "call openScreen", "test.scn:1: openScreen takes 1 argument(s), not 0: NAME (a text)"},
         FailingLine{"entry_argument_type", "call sendTwice five",
                     "sendTwice: argument 1 must be a whole number, not \"five\""},
         FailingLine{"unknown_node", "tap ghost", "test.scn:1: no visible node named or typed \"ghost\""},
@@ -344,11 +344,31 @@ TEST_F(ScenarioRunnerTest, ExpectLooksOnlyAtWhatWasPrintedSinceThePreviousExpect
     EXPECT_NE(errors.str().find("test.scn:3:"), std::string::npos) << errors.str();
 }
 
-TEST_F(ScenarioRunnerTest, ExpectDoesNotSeeEchoedCommandsOrNotes)
+struct UnseenText {
+    std::string what;
+    std::string script;
+    std::string printed;  // shown, yet not for `expect`
+    std::string expected;
+};
+
+void PrintTo(const UnseenText& c, std::ostream* out) { *out << c.what; }
+
+class ExpectIgnores : public SimSessionFixture, public ::testing::WithParamInterface<UnseenText> {};
+
+// `expect` checks what the system made of a scenario, never the scenario's own text.
+TEST_P(ExpectIgnores, TheScenariosOwnText)
 {
-    EXPECT_EQ(run("call openButton false\ntap okbtn\nexpect tapping\n", testEntries()), 1);
-    EXPECT_NE(out.str().find("sim: tapping Button \"okbtn\" at 568,320"), std::string::npos) << out.str();
+    EXPECT_EQ(run(GetParam().script + "\nexpect " + GetParam().expected + "\n", testEntries()), 1);
+    EXPECT_NE(out.str().find(GetParam().printed), std::string::npos) << out.str();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ExpectIgnores,
+    ::testing::Values(UnseenText{"note", "call openButton false\ntap okbtn", "sim: tapping Button \"okbtn\" at 568,320 (y up)",
+                                 "tapping"},
+                      UnseenText{"echo", "tick 0.25", "> tick 0.25", "tick"},
+                      UnseenText{"reply_body", "call openScreen a\nreply 5 CodecTest.Item {\"name\": \"丙\"}",
+                                 "server: reply 5 delivered; body {\"name\":\"丙\"}", "丙"}));
 
 TEST_F(ScenarioRunnerTest, InteractiveModeReportsABadLineAndGoesOn)
 {
