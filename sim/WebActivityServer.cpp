@@ -3,6 +3,7 @@
 #include "sim/GrowingThreadPool.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <atomic>
@@ -48,6 +49,10 @@ bool holdsAll(const QueryPairs& pairs, const httplib::Params& params)
 
 // Far more than a screen keeps in flight, plus as many held.
 constexpr std::size_t kMaxWorkers = 512;
+// Connections waiting to be accepted. The library listens with room for
+// only a handful; a screen asking for a hundred pages at once would have
+// most of its connections retried after seconds.
+constexpr int kListenBacklog = 1024;
 
 }  // namespace
 
@@ -75,8 +80,15 @@ struct WebActivityServer::Impl {
         server.set_keep_alive_max_count(1);
         server.Get(".*",
                    [this](const httplib::Request& request, httplib::Response& response) { answer(request, response); });
+        socket_t listening = INVALID_SOCKET;
+        server.set_socket_options([&listening](socket_t socket) {
+            httplib::default_socket_options(socket);
+            listening = socket;
+        });
         port = server.bind_to_any_port("127.0.0.1");
         if (port <= 0) throw std::runtime_error("the web activity server found no free port on 127.0.0.1");
+        // Listening again only widens the queue of the socket already bound.
+        ::listen(listening, kListenBacklog);
         thread = std::thread([this] {
             server.listen_after_bind();
             listenEnded = true;
