@@ -13,7 +13,7 @@ namespace NearestName {
 // any is close enough to be a likely typo (a third of its length, at least 1).
 std::optional<std::string> nearest(std::string_view typed, const std::vector<std::string>& names);
 
-// " (did you mean \"X\"?)" when one is near, then "; valid NOUN: A, B, C".
+// " (did you mean \"X\"?)" when one is near, then ". Valid NOUN: A, B, C".
 std::string hint(std::string_view typed, const std::vector<std::string>& names, std::string_view noun);
 
 }  // namespace NearestName

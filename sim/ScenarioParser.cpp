@@ -250,7 +250,7 @@ std::optional<ScenarioCommand> ScenarioParser::parse(std::string_view line, int 
         auto near = NearestName::nearest(verb->text, names);
         throw ScenarioError("unknown command " + quotedForMessage(verb->text) +
                             (near ? " (did you mean " + quotedForMessage(*near) + "?)" : "") +
-                            "; `help` lists every command");
+                            ". `help` lists every command");
     }
 
     ScenarioCommand command;

@@ -8,9 +8,11 @@
 #include "engine/ui/EditBox.h"
 #include "host/CallLine.h"
 #include "host/Host.h"
+#include "sim/ScenarioParser.h"
 #include "sim/SimHost.h"
 #include "src/net/CommandHandler.h"
 #include "src/ui/BaseLayer.h"
+#include "src/util/RandomSource.h"
 #include "src/util/protobuf/ProtobufHelper.h"
 #include "tests/sim/SimSessionFixture.h"
 
@@ -294,6 +296,55 @@ TEST_F(ScenarioRunnerTest, FieldsAndItemsSetTheHostsRecordAndThePasswordNeverSho
     EXPECT_EQ(out.str().find("pw-123456"), std::string::npos) << out.str();
 }
 
+TEST_F(ScenarioRunnerTest, AnUnscriptedPathsNotFoundIsToldOncePerPathNamingIt)
+{
+    ASSERT_EQ(run("call fetch /nothing?page=1\ncall fetch /nothing?page=2\ncall fetch /other\n", testEntries()), 0)
+        << errors.str() << out.str();
+    const auto text = out.str();
+    const std::string told = "sim: the web server answered 404 to /nothing: no `web /nothing STATUS JSON|@FILE` line";
+    EXPECT_NE(text.find(told), std::string::npos) << text;
+    EXPECT_EQ(text.find(told), text.rfind(told)) << text;
+    EXPECT_NE(text.find("404 to /other"), std::string::npos) << text;
+}
+
+TEST_F(ScenarioRunnerTest, TreeWithBoundsGivesEachNodesWindowRectangleYUp)
+{
+    ASSERT_EQ(run("call openForm\ntree --bounds form\n", testEntries()), 0) << errors.str() << out.str();
+    EXPECT_NE(out.str().find("  EditBox password \"\" at 468,280 size 200x40 (y up)\n"), std::string::npos)
+        << out.str();
+}
+
+TEST_F(ScenarioRunnerTest, SeedFixesWhatTheRandomSourceDraws)
+{
+    const auto draws = [] {
+        std::vector<std::int64_t> drawn;
+        for (int i = 0; i < 8; ++i) drawn.push_back(util_get_random_num(1, 1000));
+        return drawn;
+    };
+    ASSERT_EQ(run("seed 42\n", testEntries()), 0) << errors.str();
+    const auto first = draws();
+    ASSERT_EQ(run("seed 42\n", testEntries()), 0) << errors.str();
+    EXPECT_EQ(draws(), first);
+}
+
+TEST_F(ScenarioRunnerTest, HelpListsEveryCommandWithItsSyntaxAsTheReadmeDoes)
+{
+    ScenarioRunner runner(*session, testEntries(), {LOBBY_TEST_DATA_DIR, snapshots.path()});
+    std::istringstream in("help\n");
+    std::ostringstream prompt;
+    ScriptLoop::runInteractive(runner, session->transcript(), in, prompt);
+    std::ifstream file(std::string(LOBBY_TEST_DATA_DIR) + "/../../sim/README.md");
+    const std::string readme((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(readme.empty());
+    for (const auto& usage : ScenarioParser::usage()) {
+        EXPECT_NE(out.str().find(usage + "\n"), std::string::npos) << usage;
+        auto row = usage;
+        // A table cell writes the bar of "JSON|@FILE" escaped.
+        for (auto bar = row.find('|'); bar != std::string::npos; bar = row.find('|', bar + 2)) row.insert(bar, "\\");
+        EXPECT_NE(readme.find("| `" + row + "` |"), std::string::npos) << usage << " is not in sim/README.md";
+    }
+}
+
 TEST_F(ScenarioRunnerTest, TickAdvancesTheVirtualClockInFrames)
 {
     ASSERT_EQ(run("tick 0.5\n", testEntries()), 0) << errors.str();
@@ -323,7 +374,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FailingLine{"failed_expect", "# a comment\n\nexpect nothing like this",
                     "test.scn:3: expected \"nothing like this\""},
-        FailingLine{"unknown_entry", "call noSuchEntry", "test.scn:1: unknown entry \"noSuchEntry\""},
+        FailingLine{"unknown_entry", "call openScren a",
+                    "test.scn:1: unknown entry \"openScren\" (did you mean \"openScreen\"?). Valid entries: openScreen, "
+                    "screenForTheHost, openPopupIn,"},
+        FailingLine{"unknown_entry_far_from_any", "call frobnicate", "unknown entry \"frobnicate\". Valid entries: openScreen,"},
+        FailingLine{"typo_command", "tcik 1", "test.scn:1: unknown command \"tcik\" (did you mean \"tick\"?). `help` lists"},
+        FailingLine{"tap_outside_the_window", "tap-at 1137 10",
+                    "tap-at: 1137,10 (y up) lies outside the window (x from 0 to 1136, y from 0 to 640)"},
+        FailingLine{"tap_below_the_window", "tap-at 10 -1", "tap-at: 10,-1 (y up) lies outside the window"},
+        FailingLine{"release_query_nothing_held", "release /p?page=3", "release: no request to /p?page=3 is held with that query"},
         FailingLine{"entry_arity", "call openScreen", "test.scn:1: openScreen takes 1 argument(s), not 0: NAME (a text)"},
         FailingLine{"entry_argument_type", "call sendTwice five",
                     "sendTwice: argument 1 must be a whole number, not \"five\""},
