@@ -43,7 +43,8 @@ NodeLook NodeLook::of(const engine::Node& node, const engine::NodeDisplay& shown
     }
     const auto* layout = dynamic_cast<const engine::ui::Layout*>(&node);
     look.fills = !shown.image.empty() || dynamic_cast<const engine::LayerColor*>(&node) ||
-                 (layout && layout->getBackGroundColorType() == engine::ui::BackGroundColorType::SOLID);
+                 (layout && layout->getBackGroundColorType() == engine::ui::BackGroundColorType::SOLID &&
+                  layout->getBackGroundColorOpacity() > 0);
     return look;
 }
 
