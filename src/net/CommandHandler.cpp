@@ -4,7 +4,6 @@
 #include "engine/Log.h"
 #include "engine/NoDestructor.h"
 #include "host/Host.h"
-#include "src/entries.h"
 #include "src/net/ReplyOrder.h"
 
 #include <algorithm>
@@ -170,14 +169,7 @@ bool funcCheckIsHaveSameListener(const ReplyListener& listener) { return replyLi
 
 bool funcCheckIsHaveSameListener(const BrokenListener& listener) { return brokenListeners().contains(listener); }
 
-void funcRegistReceiveInterface2Host()
-{
-    // A new link to a host: nothing is out on it yet.
-    dropEveryRequest();
-    auto& host = host::current();
-    host.host_registHandlerListener(&::funcReceiveCommandFromHost);
-    host.host_registConnectBrokenListener(&::funcConnectBroken);
-}
+void forgetRequestsOut() { dropEveryRequest(); }
 
 const engine::ObserverList<ReplyListener>& CommandHandler_Listeners() { return replyListeners(); }
 
