@@ -174,8 +174,7 @@ void OnlineReward_layer::set_get_time(const std::shared_ptr<engine::Node>& conte
 
 void OnlineReward_layer::countdown()
 {
-    clear_get_info();
-    refreshTimer_ = schedule(bind(&OnlineReward_layer::countdown_show), kRefreshSeconds);
+    refreshTimer_.start(*this, bind(&OnlineReward_layer::countdown_show), kRefreshSeconds);
 }
 
 void OnlineReward_layer::countdown_show()
@@ -204,8 +203,7 @@ void OnlineReward_layer::setClaimable(bool claimable)
 
 void OnlineReward_layer::clear_get_info()
 {
-    if (refreshTimer_ != 0) unschedule(refreshTimer_);
-    refreshTimer_ = 0;
+    refreshTimer_.stop();
 }
 
 void OnlineReward_layer::onClose()

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Scheduler.h"
 #include "src/net/RequestInFlight.h"
 #include "src/ui/BaseLayer.h"
+#include "src/ui/screen/RepeatingTimer.h"
 
 #include <cstdint>
 #include <memory>
@@ -72,7 +72,7 @@ private:
     void showClaimNotice();
     void setClaimable(bool claimable);
 
-    engine::TimerId refreshTimer_ = 0;
+    RepeatingTimer refreshTimer_;
     // A tap while the claim is out is ignored: one grant, one request.
     RequestInFlight claimRequest_{"OnlineReward_layer: claim"};
 };

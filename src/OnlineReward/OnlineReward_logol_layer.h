@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Scheduler.h"
 #include "src/ui/BaseLayer.h"
+#include "src/ui/screen/RepeatingTimer.h"
 
 #include <cstdint>
 #include <memory>
@@ -50,7 +50,6 @@ public:
 private:
     void recvSchedule(const FieldTable& reply);
     void onButtonTapped();
-    void stopTimer();
 
-    engine::TimerId timer_ = 0;
+    RepeatingTimer timer_;
 };

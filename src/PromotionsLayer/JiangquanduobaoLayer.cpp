@@ -90,8 +90,6 @@ void JiangquanduobaoLayer::init()
     engine::Director::get().spriteFrames().addSpriteFramesWithFile(kSheet);
 }
 
-void JiangquanduobaoLayer::onCleanup() { stopCountdowns(); }
-
 void JiangquanduobaoLayer::duobaoSuccessProcess()
 {
     removeAllChildren();
@@ -140,24 +138,18 @@ void JiangquanduobaoLayer::onListReply(const FieldTable& reply, ListMode mode, s
     }
 }
 
-void JiangquanduobaoLayer::startCountdown(std::optional<engine::TimerId>& timer)
+void JiangquanduobaoLayer::startCountdown(RepeatingTimer& timer)
 {
     if (!endshijian) return;
     // One countdown at a time, whichever it is.
     stopCountdowns();
-    timer = schedule(bind(&JiangquanduobaoLayer::updatedingshiqi), 1);
-}
-
-void JiangquanduobaoLayer::stopCountdown(std::optional<engine::TimerId>& timer)
-{
-    if (timer) unschedule(*timer);
-    timer.reset();
+    timer.start(*this, bind(&JiangquanduobaoLayer::updatedingshiqi), 1);
 }
 
 void JiangquanduobaoLayer::stopCountdowns()
 {
-    stopCountdown(dingshiqiflag);
-    stopCountdown(dingshiqiflag2);
+    dingshiqiflag.stop();
+    dingshiqiflag2.stop();
 }
 
 void JiangquanduobaoLayer::updatedingshiqi()
@@ -261,7 +253,7 @@ std::shared_ptr<engine::Node> JiangquanduobaoLayer::openPopup(ScreenLayout& layo
 
 std::shared_ptr<engine::Node> JiangquanduobaoLayer::joinDuobaoLayer(DuobaoIssue::State state, const DuobaoIssue& issue)
 {
-    stopCountdown(dingshiqiflag);
+    dingshiqiflag.stop();
     getActivity_info_from_url(REFRESH);
 
     ScreenLayout layout(typeName(), layoutPath("duobao2"));
@@ -331,7 +323,7 @@ void JiangquanduobaoLayer::showJoined(ScreenLayout& layout, bool joined, const D
 
 void JiangquanduobaoLayer::backToMain()
 {
-    stopCountdown(dingshiqiflag2);
+    dingshiqiflag2.stop();
     if (auto page = g_DuobaoLayer.lock()) page->removeFromParent();
     g_DuobaoLayer.reset();
     NowLayer = mainCountdown_;

@@ -59,7 +59,7 @@ void XianliangQianggouLayer::getActivity_info_from_url()
         countdown.root()->setPosition(kCountdownPosition);
         addChild(countdown.root());
     }
-    dingshiqiflag.reset();
+    dingshiqiflag.stop();
     WebActivity::send(*this, WebEndpoints::getdata,
                       {std::to_string(playerNumber(PlayerField::USER_ID)), host::current().host_get_game_channelName()},
                       bind(&XianliangQianggouLayer::onListReply));
@@ -93,14 +93,7 @@ void XianliangQianggouLayer::startCountdown(const FieldTable& endtime)
         return;
     }
     endshijian = *seconds;
-    stopCountdown();
-    dingshiqiflag = schedule(bind(&XianliangQianggouLayer::updatedingshiqi), 1);
-}
-
-void XianliangQianggouLayer::stopCountdown()
-{
-    if (dingshiqiflag) unschedule(*dingshiqiflag);
-    dingshiqiflag.reset();
+    dingshiqiflag.start(*this, bind(&XianliangQianggouLayer::updatedingshiqi), 1);
 }
 
 void XianliangQianggouLayer::updatedingshiqi()
@@ -111,7 +104,7 @@ void XianliangQianggouLayer::updatedingshiqi()
     --endshijian;
     // At most 0, not only exactly 0: a round that already ended reloads too.
     if (endshijian > 0) return;
-    stopCountdown();
+    dingshiqiflag.stop();
     removeAllChildren();
     m_innerLayer.reset();
     getActivity_info_from_url();

@@ -74,13 +74,7 @@ void crazyTurntableLayer::init()
 
     onClick(beginButton_, &crazyTurntableLayer::onPress);
     onClick(levelUp, [](crazyTurntableLayer&) { host::current().host_call_open_chongzhi_layer(RechargePage::GENERAL); });
-    schedule_TurnForever = schedule(bind(&crazyTurntableLayer::updateTurnForever), g_dTime);
-}
-
-void crazyTurntableLayer::onCleanup()
-{
-    if (schedule_TurnForever) unschedule(*schedule_TurnForever);
-    schedule_TurnForever.reset();
+    schedule_TurnForever.start(*this, bind(&crazyTurntableLayer::updateTurnForever), g_dTime);
 }
 
 void crazyTurntableLayer::initAllReward()

@@ -60,14 +60,6 @@ void investmentPlanLayer::init()
     onClick(investButton_, &investmentPlanLayer::onInvestPress);
 }
 
-void investmentPlanLayer::onCleanup()
-{
-    if (schedule_countdown) unschedule(*schedule_countdown);
-    if (schedule_flushCoin) unschedule(*schedule_flushCoin);
-    schedule_countdown.reset();
-    schedule_flushCoin.reset();
-}
-
 void investmentPlanLayer::flushLocalData(bool isInit)
 {
     if (!investButton_ || !investButton_->getParent()) return;
@@ -97,7 +89,7 @@ void investmentPlanLayer::onInvestPress()
         if (playerNumber(PlayerField::GOLD) < stake) {
             host::current().host_call_fly_words("金币不足,请充值...");
             host::current().host_call_open_chongzhi_layer(RechargePage::GOLD);
-            if (!schedule_flushCoin) schedule_flushCoin = schedule(bind(&investmentPlanLayer::updateFlushCoin), 1);
+            if (!schedule_flushCoin.running()) schedule_flushCoin.start(*this, bind(&investmentPlanLayer::updateFlushCoin), 1);
             return;
         }
     } else if (playerNumber(PlayerField::DIAMONDS) < stake) {
@@ -131,7 +123,7 @@ void investmentPlanLayer::applySuccess(const FieldTable& reply, bool isInit)
     }
     t_flushData.type = type;
     t_flushData.time = *time;
-    if (!schedule_countdown) schedule_countdown = schedule(bind(&investmentPlanLayer::updateCountdown), 1);
+    if (!schedule_countdown.running()) schedule_countdown.start(*this, bind(&investmentPlanLayer::updateCountdown), 1);
     readCurScore();
     setCurCoinOrDiamond(t_flushData.curScore);
     const char* icon = t_flushData.isGold() ? "common_coin.png" : "common_diamond.png";

@@ -47,18 +47,12 @@ void ScrollBarzidi::init()
     updateSlider();
     addChild(m_pSlider);
 
-    refreshflag = schedule(bind(&ScrollBarzidi::updatesliderfun), 0);
+    refreshflag.start(*this, bind(&ScrollBarzidi::updatesliderfun), 0);
     auto listener = engine::TouchListener::forwardingTo(self<ScrollBarzidi>(), &ScrollBarzidi::touchBegan,
                                                         &ScrollBarzidi::touchMoved, &ScrollBarzidi::touchEnded,
                                                         &ScrollBarzidi::touchEnded);
     listener->swallowTouches = true;
     addTouchListener(std::move(listener));
-}
-
-void ScrollBarzidi::onCleanup()
-{
-    if (refreshflag != 0) unschedule(refreshflag);
-    refreshflag = 0;
 }
 
 void ScrollBarzidi::updateSlider()

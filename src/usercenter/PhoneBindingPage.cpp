@@ -134,20 +134,19 @@ void PhoneBindingPage::recvVerifyCode(const FieldTable& resp)
 void PhoneBindingPage::startCountdown()
 {
     // A second code while one countdown runs: the running one stands.
-    if (yanzhenmashu != 0) return;
+    if (yanzhenmashu.running()) return;
     zhengchanggetbtn->setTouchEnabled(false);
     zhengchanggetbtn->setBright(false);
     huoqvtext->setVisible(false);
     chongxinhuoqvtext->setVisible(false);
     daojishishuzitext->setVisible(true);
     daojishipic->setVisible(true);
-    yanzhenmashu = root()->schedule(bindToScreen(shared_from_this(), &PhoneBindingPage::updateyanzheng), 1.0);
+    yanzhenmashu.start(*root(), bindToScreen(shared_from_this(), &PhoneBindingPage::updateyanzheng), 1.0);
 }
 
 void PhoneBindingPage::stopCountdown()
 {
-    root()->unschedule(yanzhenmashu);
-    yanzhenmashu = 0;
+    yanzhenmashu.stop();
     baseyanzhenmashu = kCountdownSeconds;
 }
 

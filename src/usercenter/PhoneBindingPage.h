@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Scheduler.h"
+#include "src/ui/screen/RepeatingTimer.h"
 #include "src/usercenter/UserCenterPage.h"
 
 #include <memory>
@@ -33,7 +33,7 @@ public:
     void updateyanzheng();
     void stopCountdown();
 
-    engine::TimerId yanzhenmashu = 0;  // the countdown's timer, 0 when none runs
+    RepeatingTimer yanzhenmashu;  // the countdown
     int baseyanzhenmashu = kCountdownSeconds;  // seconds left, 60 when idle
 
     std::shared_ptr<engine::Node> tips1show;  // the number is already bound
