@@ -18,6 +18,7 @@
 #include "src/config/RedDot.h"
 #include "src/hostbind/HostBind.h"
 #include "src/hostbind/PlayerFields.h"
+#include "src/ui/screen/RedDot.h"
 #include "src/ui/screen/ScreenLayout.h"
 #include "src/ui/screen/TableSource.h"
 #include "src/util/ui/LayerEffects.h"
@@ -47,20 +48,13 @@ constexpr std::array<TabBadge, 4> kTabBadges{{
     {ActivityCode::DOUBLE_FESTIVAL, RED_DOT_TYPE::HD_SHUANGJIE, 4},
 }};
 
+constexpr RedDotPlace kTabDot{.offset = {-12, -12}};
+
 const TabBadge* tabBadgeOf(int code)
 {
     const auto found = std::find_if(kTabBadges.begin(), kTabBadges.end(),
                                     [code](const TabBadge& badge) { return badge.code == code; });
     return found == kTabBadges.end() ? nullptr : &*found;
-}
-
-std::shared_ptr<engine::Sprite> badgeOn(SportTabButton& tab)
-{
-    auto dot = engine::Sprite::create(RED_DOT_RES_PATH);
-    const auto size = tab.getContentSize();
-    dot->setPosition(size.width - 12, size.height - 12);
-    tab.addChild(dot, 1);
-    return dot;
 }
 
 }  // namespace
@@ -149,7 +143,7 @@ std::shared_ptr<engine::ui::TableViewCell> SportLayer::tableCellAtIndex(std::siz
     tab->setName("tab" + std::to_string(code));
     if (code == ActivityCode::LUCKY_COLLECTION && playerNumber(PlayerField::COLLECTED) >= kCollectionBadgeCount) {
         // Not the host's: nothing clears it.
-        badgeOn(*tab);
+        addRedDot(*tab, kTabDot);
     }
     tab->selIndex = row;
     if (curSelIndex == row) tab->onpress(true);
@@ -179,7 +173,7 @@ void SportLayer::addBadge(SportTabButton& tab)
         bridge.removeRedDot(badge->dotType);
         return true;
     });
-    auto dot = badgeOn(tab);
+    auto dot = addRedDot(tab, kTabDot);
     dot->setVisible(badge->flag && bridge.get_reddot_data(*badge->flag).value);
     m_type_node.push_back({tab.idx, dot});
     tab.badge = dot;

@@ -18,6 +18,7 @@
 #include "src/ranklist/earlier/PageLooks.h"
 #include "src/ranklist/earlier/RankListLayer.h"
 #include "src/ui/PromptLayer.h"
+#include "src/ui/screen/RedDot.h"
 #include "src/util/StringUtils.h"
 
 #include <algorithm>
@@ -192,9 +193,7 @@ void RankListItemLayer::createClaimArea()
     m_recvLabel = textAt(claimAmountText(m_type, m_recvCnt), {size.width / 2, size.height - kAmountBelowTop}, kFontSize);
     m_recvLabel->setName("claimAmount");
     button->addChild(m_recvLabel);
-    m_reddot_node = engine::Sprite::create(RED_DOT_RES_PATH);
-    m_reddot_node->setPosition(size.width, size.height);
-    button->addChild(m_reddot_node, 1);
+    m_reddot_node = addRedDot(*button);
     m_reddot_node->setVisible(HostBind().addRedDot(lookOfPage(m_type).claimBadge, m_reddot_node));
     onClick(button, &RankListItemLayer::claim);
 }

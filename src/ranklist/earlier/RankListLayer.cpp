@@ -20,6 +20,7 @@
 #include "src/ranklist/earlier/RectTouches.h"
 #include "src/ui/TwoLookButton.h"
 #include "src/ui/PromptLayer.h"
+#include "src/ui/screen/RedDot.h"
 #include "src/util/SelfHandler.h"
 
 #include <algorithm>
@@ -115,10 +116,7 @@ void RankListLayer::createPaiHangButton()
     }
     today->onpress(true);
 
-    m_reddot = engine::Sprite::create(RED_DOT_RES_PATH);
-    const auto size = yesterday->getContentSize();
-    m_reddot->setPosition(size.width - kDotInset, size.height - kDotInset);
-    yesterday->addChild(m_reddot, 1);
+    m_reddot = addRedDot(*yesterday, {.offset = {-kDotInset, -kDotInset}});
     const auto& bridge = HostBind();
     bridge.addRedDot(RED_DOT_TYPE::PHB_ZRPH, m_reddot);
     m_reddot->setVisible(bridge.get_reddot_data(kUnclaimedRewardsFlag).value);
