@@ -12,6 +12,7 @@
 #include "src/config/RechargePage.h"
 #include "src/hostbind/PlayerFields.h"
 #include "src/ui/CoinShower.h"
+#include "src/ui/screen/Notice.h"
 #include "src/ui/screen/ScreenLayout.h"
 #include "src/ui/tipsDialog/tipsDialogLayer.h"
 
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int kNoticeType = 0;
 constexpr int kResultType = 201;
 constexpr int kDialogZ = 1000;
 constexpr int kShowerZ = 1000;
@@ -143,7 +143,7 @@ void investmentPlanLayer::applyFailure(const FieldTable& reply)
     const auto reason = reply["type"].optInt();
     if (reason == kNoUser || reason == kNoActivity) {
         if (const auto text = reply["result"].optString()) {
-            tipsDialogLayer::openOn(*this, kNoticeType, *text, true);
+            showConfirmNotice(*this, *text);
         } else {
             engine::logLine("investmentPlanLayer: a refusal without its text; nothing shown");
         }

@@ -12,7 +12,6 @@
 #include "src/backpack/BackpackListLayer.h"
 #include "src/backpack/BackpackManager.h"
 #include "src/backpack/BackpackMenu.h"
-#include "src/backpack/BackpackNotice.h"
 #include "src/backpack/LevelGiftPanel.h"
 #include "src/config/ItemAttribute.h"
 #include "src/config/PlayerField.h"
@@ -21,6 +20,7 @@
 #include "src/hostbind/HostBind.h"
 #include "src/hostbind/PlayerFields.h"
 #include "src/net/SendRequest.h"
+#include "src/ui/screen/Notice.h"
 #include "src/util/ui/LayerEffects.h"
 
 #include <array>
@@ -300,7 +300,7 @@ void BackpackLayer::answerBuy(const FieldTable& resp, const BackpackModel::BuyRe
     auto dialog = stillOpen<BackpackBuyDialog>(request.dialog);
     if (dialog) dialog->removeFromParent();
     if (!resp.boolAt("issucc")) {
-        if (dialog) showBackpackNotice(*this, "购买失败");
+        if (dialog) showConfirmNotice(*this, "购买失败");
         return;
     }
     showChanges(
@@ -315,7 +315,7 @@ void BackpackLayer::answerBuy(const FieldTable& resp, const BackpackModel::BuyRe
     const std::int64_t diamonds = resp.intAt("coin");
     if (page) page->showDiamonds(diamonds);
     setPlayerNumber(PlayerField::DIAMONDS, diamonds);
-    if (dialog) showBackpackNotice(*this, "购买成功");
+    if (dialog) showConfirmNotice(*this, "购买成功");
 }
 
 // --- give ---
@@ -349,7 +349,7 @@ void BackpackLayer::answerGive(const FieldTable& resp, const BackpackModel::Give
     if (!resp.boolAt("issucc")) {
         if (!dialog) return;
         dialog->removeFromParent();
-        showBackpackNotice(*this, "赠送失败");
+        showConfirmNotice(*this, "赠送失败");
         return;
     }
     switch (request.sign) {
@@ -365,5 +365,5 @@ void BackpackLayer::answerGive(const FieldTable& resp, const BackpackModel::Give
     if (dialog) dialog->removeFromParent();
     showChanges(
         m_model.optitemsucc(request.itemid, request.cell, request.count, BackpackModel::kGiven, m_model.m_curLayerIdx));
-    if (dialog) showBackpackNotice(*this, "赠送成功");
+    if (dialog) showConfirmNotice(*this, "赠送成功");
 }

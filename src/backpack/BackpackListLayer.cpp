@@ -13,13 +13,13 @@
 #include "src/backpack/BackpackHostData.h"
 #include "src/backpack/BackpackItemCell.h"
 #include "src/backpack/BackpackLayer.h"
-#include "src/backpack/BackpackNotice.h"
 #include "src/config/HostSound.h"
 #include "src/config/ItemAttribute.h"
 #include "src/config/PlayerField.h"
 #include "src/config/RechargePage.h"
 #include "src/hostbind/HostBind.h"
 #include "src/hostbind/PlayerFields.h"
+#include "src/ui/screen/Notice.h"
 #include "src/ui/screen/ScreenLayout.h"
 
 #include <algorithm>
@@ -317,7 +317,7 @@ void BackpackListLayer::pressLeft(const std::shared_ptr<PropCell>& record, bool 
     HostBind().track_event("BAG_SELL", "");
     if (refusesForSelection("没有可出售的道具", "请选择出售的道具")) return;
     if (record->sell == 0) {
-        showNotice("该物品不可出售");
+        showConfirmNotice(*this, "该物品不可出售");
         return;
     }
     if (record->count >= 1) screen->sendOptPropCMD({PROP_OPERATION::SELL, record, 1}, m_idx);
@@ -343,24 +343,23 @@ bool BackpackListLayer::refusesForVip(int attribute, std::int64_t id, std::strin
 {
     const std::int64_t vipNeeded = itemNumber(attribute, id);
     if (vipNeeded <= playerNumber(PlayerField::VIP_LEVEL)) return false;
-    showNotice("需要贵族" + std::to_string(vipNeeded) + std::string(toDo));
+    showConfirmNotice(*this, "需要贵族" + std::to_string(vipNeeded) + std::string(toDo));
     return true;
 }
 
 bool BackpackListLayer::refusesForSelection(std::string_view emptyText, std::string_view unselectedText)
 {
     if (m_tbData->empty()) {
-        showNotice(std::string(emptyText));
+        showConfirmNotice(*this, std::string(emptyText));
         return true;
     }
     if (!m_curSelLayer) {
-        showNotice(std::string(unselectedText));
+        showConfirmNotice(*this, std::string(unselectedText));
         return true;
     }
     return false;
 }
 
-void BackpackListLayer::showNotice(const std::string& text) { showBackpackNotice(*this, text); }
 
 std::shared_ptr<engine::Node> BackpackListLayer::createTeXiao() const
 {

@@ -116,5 +116,4 @@ private:
     bool refusesForVip(int attribute, std::int64_t id, std::string_view toDo);
     // True, with its notice shown, when the list is empty or nothing is selected.
     bool refusesForSelection(std::string_view emptyText, std::string_view unselectedText);
-    void showNotice(const std::string& text);
 };
