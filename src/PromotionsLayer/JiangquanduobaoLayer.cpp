@@ -13,8 +13,9 @@
 #include "src/PromotionsLayer/duobao/DuobaoEntryCount.h"
 #include "src/PromotionsLayer/duobao/DuobaoIssueView.h"
 #include "src/PromotionsLayer/duobao/DuobaoTexts.h"
-#include "src/PromotionsLayer/web/BusyIndicator.h"
-#include "src/PromotionsLayer/web/WebActivityRequest.h"
+#include "src/PromotionsLayer/web/WebEndpoints.h"
+#include "src/ui/web/BusyIndicator.h"
+#include "src/ui/web/WebActivityRequest.h"
 #include "src/config/PlayerField.h"
 #include "src/config/WritablePath.h"
 #include "src/hostbind/PlayerFields.h"
@@ -105,9 +106,9 @@ void JiangquanduobaoLayer::duobaoSuccessProcess()
 void JiangquanduobaoLayer::getActivity_info_from_url(ListMode mode)
 {
     WebActivity::send(*this, WebEndpoints::jqdb, {userId()},
-                      bind([mode, build = build_](JiangquanduobaoLayer& panel, const FieldTable& reply) {
+                      [mode, build = build_](JiangquanduobaoLayer& panel, const FieldTable& reply) {
                           panel.onListReply(reply, mode, build);
-                      }));
+                      });
 }
 
 void JiangquanduobaoLayer::onListReply(const FieldTable& reply, ListMode mode, std::uint64_t build)
@@ -333,7 +334,7 @@ void JiangquanduobaoLayer::backToMain()
 void JiangquanduobaoLayer::joinjqdb(std::int64_t entries, std::int64_t issueId)
 {
     WebActivity::send(*this, WebEndpoints::joinjqdb, {userId(), std::to_string(entries), std::to_string(issueId)},
-                      bind(&JiangquanduobaoLayer::onJoinReply), WebActivity::showingBusy());
+                      &JiangquanduobaoLayer::onJoinReply, WebActivity::showingBusy());
 }
 
 void JiangquanduobaoLayer::onJoinReply(const FieldTable& reply)

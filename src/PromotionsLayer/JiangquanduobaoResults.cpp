@@ -14,8 +14,9 @@
 #include "src/PromotionsLayer/duobao/DuobaoIssueView.h"
 #include "src/PromotionsLayer/duobao/DuobaoNumbersChain.h"
 #include "src/PromotionsLayer/duobao/DuobaoTexts.h"
-#include "src/PromotionsLayer/web/BusyIndicator.h"
-#include "src/PromotionsLayer/web/WebActivityRequest.h"
+#include "src/PromotionsLayer/web/WebEndpoints.h"
+#include "src/ui/web/BusyIndicator.h"
+#include "src/ui/web/WebActivityRequest.h"
 #include "src/config/PlayerField.h"
 #include "src/hostbind/PlayerFields.h"
 #include "src/ui/screen/ScreenLayout.h"
@@ -60,11 +61,11 @@ std::vector<std::string> numberLines(const std::vector<std::string>& numbers)
 void JiangquanduobaoLayer::getlotterydata(std::int64_t issueId)
 {
     WebActivity::send(*this, WebEndpoints::jqdbstatus, {std::to_string(issueId)},
-                      bind([](JiangquanduobaoLayer& panel, const FieldTable& reply) {
+                      [](JiangquanduobaoLayer& panel, const FieldTable& reply) {
                           if (reply["issuccess"].asString() != "success") return;
                           // Into the store the panel holds now, a rebuild or not.
                           panel.lotterydataList.push_back(DuobaoDetails::fromReply(reply["result"]));
-                      }));
+                      });
 }
 
 std::shared_ptr<engine::Node> JiangquanduobaoLayer::detailsLayer(DuobaoIssue::State state, const DuobaoIssue& issue)
@@ -108,13 +109,10 @@ void JiangquanduobaoLayer::getjqdbnum(std::int64_t issueId, std::shared_ptr<Busy
 {
     // The chain holds the busy indicator; a panel gone drops it with the requests.
     auto chain = std::make_shared<DuobaoNumbersChain>(std::move(busy));
-    WebActivity::Options options;
-    options.onRefused = [chain] { chain->abandon(); };
-    WebActivity::send(*this, WebEndpoints::userRecordPages, {userId(), std::to_string(issueId)},
-                      bind([issueId, chain](JiangquanduobaoLayer& panel, const FieldTable& reply) {
-                          panel.onPageCount(reply, issueId, chain);
-                      }),
-                      std::move(options));
+    WebActivity::send(
+        *this, WebEndpoints::userRecordPages, {userId(), std::to_string(issueId)},
+        [issueId, chain](JiangquanduobaoLayer& panel, const FieldTable& reply) { panel.onPageCount(reply, issueId, chain); },
+        {}, [chain] { chain->abandon(); });
 }
 
 void JiangquanduobaoLayer::onPageCount(const FieldTable& reply, std::int64_t issueId,
@@ -133,17 +131,14 @@ void JiangquanduobaoLayer::onPageCount(const FieldTable& reply, std::int64_t iss
 void JiangquanduobaoLayer::getjqdbnumT(std::int64_t issueId, const std::shared_ptr<DuobaoNumbersChain>& chain,
                                        std::size_t page)
 {
-    WebActivity::Options options;
-    options.onRefused = bind([issueId, chain, page](JiangquanduobaoLayer& panel) {
-        if (chain->complete(page, {})) panel.onNumbersDone(*chain, issueId);
-    });
-    WebActivity::send(*this, WebEndpoints::userRecordPage, {userId(), std::to_string(issueId), std::to_string(page)},
-                      bind([issueId, chain, page](JiangquanduobaoLayer& panel, const FieldTable& reply) {
-                          if (chain->complete(page, DuobaoNumbersChain::pageOf(reply))) {
-                              panel.onNumbersDone(*chain, issueId);
-                          }
-                      }),
-                      std::move(options));
+    // A refused page completes as one not accepted.
+    const auto complete = [issueId, chain, page](JiangquanduobaoLayer& panel, DuobaoNumbersChain::Page result) {
+        if (chain->complete(page, std::move(result))) panel.onNumbersDone(*chain, issueId);
+    };
+    WebActivity::send(
+        *this, WebEndpoints::userRecordPage, {userId(), std::to_string(issueId), std::to_string(page)},
+        [complete](JiangquanduobaoLayer& panel, const FieldTable& reply) { complete(panel, DuobaoNumbersChain::pageOf(reply)); },
+        {}, [complete](JiangquanduobaoLayer& panel) { complete(panel, {}); });
 }
 
 void JiangquanduobaoLayer::onNumbersDone(const DuobaoNumbersChain& chain, std::int64_t issueId)
@@ -180,7 +175,7 @@ void JiangquanduobaoLayer::getmydatalist(std::shared_ptr<BusyIndicator> busy)
     WebActivity::Options options;
     options.busy = std::move(busy);
     WebActivity::send(*this, WebEndpoints::getAllrecord, {std::to_string(player)},
-                      bind([player](JiangquanduobaoLayer& panel, const FieldTable& reply) {
+                      [player](JiangquanduobaoLayer& panel, const FieldTable& reply) {
                           if (reply["issuccess"].asString() == "success") {
                               std::vector<DuobaoRecord> records;
                               if (const auto rows = reply["result"]; rows.isList()) {
@@ -189,7 +184,7 @@ void JiangquanduobaoLayer::getmydatalist(std::shared_ptr<BusyIndicator> busy)
                               panel.myalldatalist = std::move(records);
                           }
                           panel.openRecordsPopup(player);
-                      }),
+                      },
                       std::move(options));
 }
 

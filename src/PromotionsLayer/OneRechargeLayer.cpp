@@ -3,7 +3,8 @@
 #include "engine/TouchListener.h"
 #include "host/Host.h"
 #include "src/PromotionsLayer/ActivityBanner.h"
-#include "src/PromotionsLayer/web/WebActivityRequest.h"
+#include "src/PromotionsLayer/web/WebEndpoints.h"
+#include "src/ui/web/WebActivityRequest.h"
 #include "src/config/PlayerField.h"
 #include "src/hostbind/PlayerFields.h"
 #include "src/ui/screen/Notice.h"
@@ -36,10 +37,8 @@ void OneRechargeLayer::OneUrlReq()
 {
     if (requestOut_) return;
     requestOut_ = true;
-    WebActivity::Options options;
-    options.onRefused = bind([](OneRechargeLayer& panel) { panel.requestOut_ = false; });
     WebActivity::send(*this, WebEndpoints::oneshop, {std::to_string(playerNumber(PlayerField::USER_ID))},
-                      bind(&OneRechargeLayer::onOfferReply), std::move(options));
+                      &OneRechargeLayer::onOfferReply, {}, [](OneRechargeLayer& panel) { panel.requestOut_ = false; });
 }
 
 void OneRechargeLayer::onOfferReply(const FieldTable& reply)

@@ -9,7 +9,8 @@
 #include "engine/TouchListener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TableView.h"
-#include "src/PromotionsLayer/web/WebActivityRequest.h"
+#include "src/PromotionsLayer/web/WebEndpoints.h"
+#include "src/ui/web/WebActivityRequest.h"
 #include "src/config/PlayerField.h"
 #include "src/hostbind/PlayerFields.h"
 #include "src/ui/TwoLookButton.h"
@@ -125,7 +126,7 @@ void PromotionsLayer::select(const TwoLookButton& chosen)
 void PromotionsLayer::getActivity_info_from_url()
 {
     WebActivity::send(*this, WebEndpoints::olderGetdata, {std::to_string(playerNumber(PlayerField::USER_ID))},
-                      bind(&PromotionsLayer::onListReply));
+                      &PromotionsLayer::onListReply);
 }
 
 void PromotionsLayer::onListReply(const FieldTable& reply)

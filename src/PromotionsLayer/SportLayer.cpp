@@ -12,7 +12,8 @@
 #include "src/PromotionsLayer/ActivityCode.h"
 #include "src/PromotionsLayer/HubPanels.h"
 #include "src/PromotionsLayer/SportTabButton.h"
-#include "src/PromotionsLayer/web/WebActivityRequest.h"
+#include "src/PromotionsLayer/web/WebEndpoints.h"
+#include "src/ui/web/WebActivityRequest.h"
 #include "src/config/HostSound.h"
 #include "src/config/PlayerField.h"
 #include "src/config/RedDot.h"
@@ -89,7 +90,7 @@ void SportLayer::getsportlistinfofromurl()
     WebActivity::send(*this, WebEndpoints::getConfig,
                       {host.host_get_game_channelID(), std::string(kClientFlag),
                        std::to_string(playerNumber(PlayerField::USER_ID)), host.host_get_game_version()},
-                      bind(&SportLayer::onActivityList), WebActivity::showingBusy());
+                      &SportLayer::onActivityList, WebActivity::showingBusy());
 }
 
 void SportLayer::onActivityList(const FieldTable& reply)

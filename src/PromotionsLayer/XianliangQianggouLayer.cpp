@@ -9,7 +9,8 @@
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 #include "host/Host.h"
-#include "src/PromotionsLayer/web/WebActivityRequest.h"
+#include "src/PromotionsLayer/web/WebEndpoints.h"
+#include "src/ui/web/WebActivityRequest.h"
 #include "src/config/PlayerField.h"
 #include "src/config/WritablePath.h"
 #include "src/hostbind/PlayerFields.h"
@@ -62,7 +63,7 @@ void XianliangQianggouLayer::getActivity_info_from_url()
     dingshiqiflag.stop();
     WebActivity::send(*this, WebEndpoints::getdata,
                       {std::to_string(playerNumber(PlayerField::USER_ID)), host::current().host_get_game_channelName()},
-                      bind(&XianliangQianggouLayer::onListReply));
+                      &XianliangQianggouLayer::onListReply);
 }
 
 void XianliangQianggouLayer::onListReply(const FieldTable& reply)
@@ -220,9 +221,9 @@ void XianliangQianggouLayer::sprotqianggoureq(std::int64_t userId, int type, std
     WebActivity::send(*this, WebEndpoints::rushshop,
                       {std::to_string(userId), std::to_string(type), std::to_string(goodsId),
                        host::current().host_get_game_channelName()},
-                      bind([type, price, amount, userId](XianliangQianggouLayer& panel, const FieldTable& reply) {
+                      [type, price, amount, userId](XianliangQianggouLayer& panel, const FieldTable& reply) {
                           panel.onPurchaseReply(reply, type, price, amount, userId);
-                      }));
+                      });
 }
 
 void XianliangQianggouLayer::onPurchaseReply(const FieldTable& reply, int type, double price, std::int64_t amount,

@@ -7,7 +7,8 @@
 #include "engine/ui/Text.h"
 #include "host/Host.h"
 #include "src/PromotionsLayer/CollectGame.h"
-#include "src/PromotionsLayer/web/WebActivityRequest.h"
+#include "src/PromotionsLayer/web/WebEndpoints.h"
+#include "src/ui/web/WebActivityRequest.h"
 #include "src/config/HostSound.h"
 #include "src/config/PlayerField.h"
 #include "src/config/WritablePath.h"
@@ -80,15 +81,15 @@ void collectGameLayer::setinfo()
 
 void collectGameLayer::getcollectGame_info_from_url()
 {
-    WebActivity::send(*this, WebEndpoints::jrkllist, {userId()}, bind(&collectGameLayer::onList));
+    WebActivity::send(*this, WebEndpoints::jrkllist, {userId()}, &collectGameLayer::onList);
 }
 
 void collectGameLayer::collectChange_info_from_url(int exchange)
 {
     WebActivity::send(*this, WebEndpoints::exchange, {userId(), std::to_string(exchange)},
-                      bind([exchange](collectGameLayer& panel, const FieldTable& reply) {
+                      [exchange](collectGameLayer& panel, const FieldTable& reply) {
                           panel.onExchange(reply, exchange);
-                      }));
+                      });
 }
 
 void collectGameLayer::onList(const FieldTable& reply)

@@ -10,8 +10,9 @@
 #include "engine/ui/Text.h"
 #include "host/Host.h"
 #include "src/PromotionsLayer/CreditAmount.h"
-#include "src/PromotionsLayer/web/BusyIndicator.h"
-#include "src/PromotionsLayer/web/WebActivityRequest.h"
+#include "src/PromotionsLayer/web/WebEndpoints.h"
+#include "src/ui/web/BusyIndicator.h"
+#include "src/ui/web/WebActivityRequest.h"
 #include "src/config/HostSound.h"
 #include "src/config/PlayerField.h"
 #include "src/config/RechargePage.h"
@@ -80,7 +81,7 @@ void crazyTurntableLayer::init()
 void crazyTurntableLayer::initAllReward()
 {
     if (!panel_turntable) return;
-    WebActivity::send(*this, WebEndpoints::turntable, {userId()}, bind(&crazyTurntableLayer::onPrizeList));
+    WebActivity::send(*this, WebEndpoints::turntable, {userId()}, &crazyTurntableLayer::onPrizeList);
 }
 
 void crazyTurntableLayer::onPrizeList(const FieldTable& reply)
@@ -175,9 +176,8 @@ void crazyTurntableLayer::onRespFinallyData()
     g_isClickBegin = false;
     WebActivity::Options options;
     options.busy = std::move(pressBusy_);
-    options.onRefused = bind([](crazyTurntableLayer& panel) { panel.g_isClickBegin = true; });
-    WebActivity::send(*this, WebEndpoints::crazyLottery, {userId()}, bind(&crazyTurntableLayer::onDrawReply),
-                      std::move(options));
+    WebActivity::send(*this, WebEndpoints::crazyLottery, {userId()}, &crazyTurntableLayer::onDrawReply,
+                      std::move(options), [](crazyTurntableLayer& panel) { panel.g_isClickBegin = true; });
 }
 
 void crazyTurntableLayer::onDrawReply(const FieldTable& reply)

@@ -6,7 +6,8 @@
 #include "engine/ui/Text.h"
 #include "host/Host.h"
 #include "src/PromotionsLayer/CreditAmount.h"
-#include "src/PromotionsLayer/web/WebActivityRequest.h"
+#include "src/PromotionsLayer/web/WebEndpoints.h"
+#include "src/ui/web/WebActivityRequest.h"
 #include "src/config/HostSound.h"
 #include "src/config/PlayerField.h"
 #include "src/config/RechargePage.h"
@@ -64,15 +65,14 @@ void investmentPlanLayer::flushLocalData(bool isInit)
 {
     if (!investButton_ || !investButton_->getParent()) return;
     g_isClick = false;
-    WebActivity::Options options;
-    options.onRefused = bind([](investmentPlanLayer& panel) { panel.g_isClick = true; });
-    auto onAnswer = bind([isInit](investmentPlanLayer& panel, const FieldTable& reply) { panel.onReply(reply, isInit); });
+    const auto onAnswer = [isInit](investmentPlanLayer& panel, const FieldTable& reply) { panel.onReply(reply, isInit); };
+    const auto onRefused = [](investmentPlanLayer& panel) { panel.g_isClick = true; };
     if (isInit) {
-        WebActivity::send(*this, WebEndpoints::investinfo, {userId()}, std::move(onAnswer), std::move(options));
+        WebActivity::send(*this, WebEndpoints::investinfo, {userId()}, onAnswer, {}, onRefused);
     } else {
         WebActivity::send(*this, WebEndpoints::invest,
                           {userId(), std::to_string(t_flushData.type.value_or(0)), std::to_string(*t_flushData.id)},
-                          std::move(onAnswer), std::move(options));
+                          onAnswer, {}, onRefused);
     }
 }
 

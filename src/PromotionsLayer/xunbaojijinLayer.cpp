@@ -5,7 +5,8 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
 #include "host/Host.h"
-#include "src/PromotionsLayer/web/WebActivityRequest.h"
+#include "src/PromotionsLayer/web/WebEndpoints.h"
+#include "src/ui/web/WebActivityRequest.h"
 #include "src/config/PlayerField.h"
 #include "src/config/WritablePath.h"
 #include "src/hostbind/PlayerFields.h"
@@ -35,7 +36,7 @@ void xunbaojijinLayer::getxunbaojijin_info_from_url()
 {
     if (!xunbaojijincsb) return;
     WebActivity::send(*this, WebEndpoints::fund, {std::to_string(playerNumber(PlayerField::USER_ID))},
-                      bind(&xunbaojijinLayer::onFundReply));
+                      &xunbaojijinLayer::onFundReply);
 }
 
 void xunbaojijinLayer::onFundReply(const FieldTable& reply)
