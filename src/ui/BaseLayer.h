@@ -18,7 +18,7 @@ class Scene;
 // is centred on the window, closes itself when the connection breaks, may
 // hear server replies, may be modal, and leaves both channel lists when it
 // is cleaned up (or destroyed without cleanup).
-class BaseLayer : public engine::Layer {
+class BaseLayer : public engine::Layer, public ActionBinder<BaseLayer> {
 public:
     // Makes a T and runs the base construction steps on it. Screens come up
     // through open; construct alone is for layers with no steps of their own.
@@ -66,25 +66,6 @@ public:
     {
         static_assert(std::is_base_of_v<BaseLayer, Screen>);
         return sharedAs<Screen>();
-    }
-
-    // A callback for a widget, timer or request that runs `action` (a method
-    // of the screen, or a callable taking the screen first) while the screen
-    // lives, holding it for the length of the call so the action may close
-    // it.
-    template <class Action>
-    auto bind(Action action)
-    {
-        using Screen = typename ScreenOfAction<Action>::type;
-        return bindToScreen(self<Screen>(), std::move(action));
-    }
-
-    // Binds `action` to the widget's click; a missing widget (already logged
-    // by the layout lookup) is left alone.
-    template <class Widget, class Action>
-    void onClick(const std::shared_ptr<Widget>& widget, Action action)
-    {
-        if (widget) widget->addClickEventListener(bind(std::move(action)));
     }
 
     // Closes the screen at the next frame: for a screen whose layout is

@@ -89,10 +89,9 @@ bool PhoneBindingPage::build(ScreenLayout& layout)
     daojishishuzitext->setVisible(false);
     daojishipic->setVisible(false);
 
-    const auto self = shared_from_this();
-    zhengchanggetbtn->addClickEventListener(bindToScreen(self, &PhoneBindingPage::fetchVerifyCode));
-    quedingbindbtn->addClickEventListener(bindToScreen(self, &PhoneBindingPage::bindPhone));
-    fanhuibtn->addClickEventListener(bindToScreen(self, &PhoneBindingPage::back));
+    onClick(zhengchanggetbtn, &PhoneBindingPage::fetchVerifyCode);
+    onClick(quedingbindbtn, &PhoneBindingPage::bindPhone);
+    onClick(fanhuibtn, &PhoneBindingPage::back);
     return true;
 }
 
@@ -141,7 +140,7 @@ void PhoneBindingPage::startCountdown()
     chongxinhuoqvtext->setVisible(false);
     daojishishuzitext->setVisible(true);
     daojishipic->setVisible(true);
-    yanzhenmashu.start(*root(), bindToScreen(shared_from_this(), &PhoneBindingPage::updateyanzheng), 1.0);
+    yanzhenmashu.start(*root(), bind(&PhoneBindingPage::updateyanzheng), 1.0);
 }
 
 void PhoneBindingPage::stopCountdown()

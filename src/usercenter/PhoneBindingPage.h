@@ -16,7 +16,7 @@ class Text;
 // The player center's phone binding page: the number, a verification code
 // (825) with a 60-second countdown before the next one, and the binding
 // (826), whose reply the center handles.
-class PhoneBindingPage : public UserCenterPage, public std::enable_shared_from_this<PhoneBindingPage> {
+class PhoneBindingPage : public UserCenterPage {
 public:
     static constexpr int kCountdownSeconds = 60;
 
