@@ -27,6 +27,7 @@ public:
 
     std::string_view typeName() const override { return "MessageBox_layer"; }
     bool isModal() const override { return true; }
+    ScreenResources resources() const override;
     void init() override;
 
     std::shared_ptr<engine::Label> title;

@@ -75,11 +75,15 @@ ScreenReplies OnlineReward_layer::replies()
             &OnlineReward_layer::recvClaim);
 }
 
+ScreenResources OnlineReward_layer::resources() const
+{
+    // The icon loads this sheet too; the host may open the window without one.
+    return ScreenResources().sheets({"src/OnlineReward/res/OnLineReward.plist"});
+}
+
 void OnlineReward_layer::init()
 {
     addChild(engine::LayerColor::create({0, 0, 0, kDimAlpha}));
-    // The icon loads this sheet too; the host may open the window without one.
-    engine::Director::get().spriteFrames().addSpriteFramesWithFile("src/OnlineReward/res/OnLineReward.plist");
     ScreenLayout layout(typeName(), kLayoutFile);
     hoursLabel = layout.required<engine::ui::Text>("BitmapFontLabel_1");
     minutesLabel = layout.required<engine::ui::Text>("BitmapFontLabel_1_0");

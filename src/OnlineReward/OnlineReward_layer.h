@@ -34,6 +34,7 @@ public:
     std::string_view typeName() const override { return "OnlineReward_layer"; }
     ScreenReplies replies() override;
     bool isModal() const override { return true; }
+    ScreenResources resources() const override;
     void init() override;
     void onUnreadableReply(int command) override;
     void onExit() override { clear_get_info(); }

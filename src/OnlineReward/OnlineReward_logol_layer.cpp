@@ -43,9 +43,6 @@ std::shared_ptr<engine::Animation> claimableAnimation()
 
 std::shared_ptr<OnlineReward_logol_layer> OnlineReward_logol_layer::create_layer()
 {
-    auto& frames = engine::Director::get().spriteFrames();
-    frames.addSpriteFramesWithFile("src/OnlineReward/res/OnLineReward.plist");
-    frames.addSpriteFramesWithFile("res/texiaopl/zaixianlingjiangpls.plist");
 
     auto icon = open<OnlineReward_logol_layer>();
     setOpenLayerAnimation(icon);
@@ -58,6 +55,11 @@ ScreenReplies OnlineReward_logol_layer::replies()
         .descriptors("src/OnlineReward/pb/", {"GameServerOnlieRewardResp"})
         .on(ONLINE_REWARD_RESP, "GameServerOnlieRewardResp.GameServerOnlieRewardResp",
             &OnlineReward_logol_layer::recvSchedule);
+}
+
+ScreenResources OnlineReward_logol_layer::resources() const
+{
+    return ScreenResources().sheets({"src/OnlineReward/res/OnLineReward.plist", "res/texiaopl/zaixianlingjiangpls.plist"});
 }
 
 void OnlineReward_logol_layer::init()

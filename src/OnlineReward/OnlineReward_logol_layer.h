@@ -30,6 +30,7 @@ public:
 
     std::string_view typeName() const override { return "OnlineReward_logol_layer"; }
     ScreenReplies replies() override;
+    ScreenResources resources() const override;
     void init() override;
     void onExit() override;
 

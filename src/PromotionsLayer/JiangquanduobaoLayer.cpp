@@ -17,7 +17,6 @@
 #include "src/ui/web/BusyIndicator.h"
 #include "src/ui/web/WebActivityRequest.h"
 #include "src/config/PlayerField.h"
-#include "src/config/WritablePath.h"
 #include "src/hostbind/PlayerFields.h"
 #include "src/ui/screen/Notice.h"
 #include "src/ui/screen/ScreenLayout.h"
@@ -85,10 +84,13 @@ std::string JiangquanduobaoLayer::userId() { return std::to_string(playerNumber(
 
 std::shared_ptr<JiangquanduobaoLayer> JiangquanduobaoLayer::create() { return open<JiangquanduobaoLayer>(); }
 
+ScreenResources JiangquanduobaoLayer::resources() const
+{
+    return ScreenResources().writableFolder(kResourceFolder).sheets({kSheet});
+}
+
 void JiangquanduobaoLayer::init()
 {
-    addWritableSearchPath(kResourceFolder);
-    engine::Director::get().spriteFrames().addSpriteFramesWithFile(kSheet);
 }
 
 void JiangquanduobaoLayer::duobaoSuccessProcess()

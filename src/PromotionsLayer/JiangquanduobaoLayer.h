@@ -53,6 +53,7 @@ public:
     static std::shared_ptr<JiangquanduobaoLayer> create();
 
     std::string_view typeName() const override { return "JiangquanduobaoLayer"; }
+    ScreenResources resources() const override;
     void init() override;
     void sendFirstRequest() override { getActivity_info_from_url(BUILD); }
 

@@ -40,9 +40,13 @@ std::shared_ptr<engine::LayerColor> PromotionsLayer::createzhezhao()
     return engine::LayerColor::create({0, 0, 0, kDimAlpha});
 }
 
+ScreenResources PromotionsLayer::resources() const
+{
+    return ScreenResources().sheets({kSheet});
+}
+
 void PromotionsLayer::init()
 {
-    engine::Director::get().spriteFrames().addSpriteFramesWithFile(kSheet);
     addChild(createzhezhao());
     auto frame = engine::Sprite::createWithSpriteFrameName("roomsportdongbg.png");
     frame->setPosition(kFrameCentre);

@@ -33,6 +33,7 @@ public:
 
     std::string_view typeName() const override { return "PromotionsLayer"; }
     bool isModal() const override { return true; }
+    ScreenResources resources() const override;
     void init() override;
     void sendFirstRequest() override { getActivity_info_from_url(); }
 

@@ -62,10 +62,14 @@ const TabBadge* tabBadgeOf(int code)
 
 std::shared_ptr<SportLayer> SportLayer::create()
 {
-    engine::Director::get().spriteFrames().addSpriteFramesWithFile(kCommonSheet);
     auto hub = open<SportLayer>();
     setOpenLayerAnimation(hub);
     return hub;
+}
+
+ScreenResources SportLayer::resources() const
+{
+    return ScreenResources().sheets({kCommonSheet});
 }
 
 void SportLayer::init()

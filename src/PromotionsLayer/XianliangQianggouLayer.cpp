@@ -12,7 +12,6 @@
 #include "src/PromotionsLayer/web/WebEndpoints.h"
 #include "src/ui/web/WebActivityRequest.h"
 #include "src/config/PlayerField.h"
-#include "src/config/WritablePath.h"
 #include "src/hostbind/PlayerFields.h"
 #include "src/ui/screen/ScreenLayout.h"
 #include "src/ui/screen/TableSource.h"
@@ -41,12 +40,14 @@ std::string priceText(double price)
 
 std::shared_ptr<XianliangQianggouLayer> XianliangQianggouLayer::create() { return open<XianliangQianggouLayer>(); }
 
+ScreenResources XianliangQianggouLayer::resources() const
+{
+    return ScreenResources().writableFolder(kResourceFolder).sheets({kSheet, kVipSheet});
+}
+
 void XianliangQianggouLayer::init()
 {
     auto& director = engine::Director::get();
-    addWritableSearchPath(kResourceFolder);
-    director.spriteFrames().addSpriteFramesWithFile(kSheet);
-    director.spriteFrames().addSpriteFramesWithFile(kVipSheet);
     m_btnSize = director.spriteFrames().frameSize(kRowFrame).value_or(engine::Size{});
 }
 

@@ -39,6 +39,7 @@ public:
     static std::shared_ptr<XianliangQianggouLayer> create();
 
     std::string_view typeName() const override { return "XianliangQianggouLayer"; }
+    ScreenResources resources() const override;
     void init() override;
     void sendFirstRequest() override { getActivity_info_from_url(); }
 

@@ -11,7 +11,6 @@
 #include "src/ui/web/WebActivityRequest.h"
 #include "src/config/HostSound.h"
 #include "src/config/PlayerField.h"
-#include "src/config/WritablePath.h"
 #include "src/hostbind/PlayerFields.h"
 #include "src/ui/screen/Notice.h"
 #include "src/ui/screen/ScreenLayout.h"
@@ -30,10 +29,13 @@ std::string userId() { return std::to_string(playerNumber(PlayerField::USER_ID))
 
 std::shared_ptr<collectGameLayer> collectGameLayer::create() { return open<collectGameLayer>(); }
 
+ScreenResources collectGameLayer::resources() const
+{
+    return ScreenResources().writableFolder(kResourceFolder).sheets({kSheet});
+}
+
 void collectGameLayer::init()
 {
-    addWritableSearchPath(kResourceFolder);
-    engine::Director::get().spriteFrames().addSpriteFramesWithFile(kSheet);
     ScreenLayout layout(typeName(), kLayoutFile);
     board_ = layout.required("xingyun_bg00");
     const char* countNames[] = {"allText_1", "allText_2", "allText_3", "allText_4"};

@@ -58,9 +58,13 @@ int crazyTurntableLayer::cellOf(std::int64_t counter)
     return cell == 0 ? kCells : cell;
 }
 
+ScreenResources crazyTurntableLayer::resources() const
+{
+    return ScreenResources().sheets({kSheet});
+}
+
 void crazyTurntableLayer::init()
 {
-    engine::Director::get().spriteFrames().addSpriteFramesWithFile(kSheet);
     ScreenLayout layout(typeName(), kLayoutFile);
     panel_turntable = layout.required("Panel_turntable");
     img_point = layout.required("Image_point");

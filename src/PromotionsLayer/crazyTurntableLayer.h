@@ -47,6 +47,7 @@ public:
     static std::shared_ptr<crazyTurntableLayer> create();
 
     std::string_view typeName() const override { return "crazyTurntableLayer"; }
+    ScreenResources resources() const override;
     void init() override;
     void sendFirstRequest() override { initAllReward(); }
 

@@ -8,7 +8,6 @@
 #include "src/PromotionsLayer/web/WebEndpoints.h"
 #include "src/ui/web/WebActivityRequest.h"
 #include "src/config/PlayerField.h"
-#include "src/config/WritablePath.h"
 #include "src/hostbind/PlayerFields.h"
 #include "src/ui/screen/ScreenLayout.h"
 
@@ -20,10 +19,13 @@ constexpr engine::Color3B kHeldTint{179, 179, 179};
 
 std::shared_ptr<xunbaojijinLayer> xunbaojijinLayer::create() { return open<xunbaojijinLayer>(); }
 
+ScreenResources xunbaojijinLayer::resources() const
+{
+    return ScreenResources().writableFolder(kResourceFolder).sheets({kSheet});
+}
+
 void xunbaojijinLayer::init()
 {
-    addWritableSearchPath(kResourceFolder);
-    engine::Director::get().spriteFrames().addSpriteFramesWithFile(kSheet);
     ScreenLayout layout(typeName(), kLayoutFile);
     captain_ = layout.required<engine::ui::Button>("Button_1");
     noble_ = layout.required<engine::ui::Button>("Button_2");

@@ -29,7 +29,6 @@ namespace {
 
 using namespace BackpackHost;
 
-constexpr std::array kSheets{"src/backpack/beibao/bbxt.plist", "res/common/common.plist", "res/Artillery/battle.plist"};
 
 constexpr const char* kListReply = "LoginServerPackageReloadResp.LoginServerPackageReloadResp";
 constexpr const char* kOptRequest = "LoginServerPackageReq.LoginServerPackageReq";
@@ -113,11 +112,14 @@ void BackpackLayer::onUnreadableReply(int command)
     }
 }
 
+ScreenResources BackpackLayer::resources() const
+{
+    return ScreenResources().sheets({"src/backpack/beibao/bbxt.plist", "res/common/common.plist", "res/Artillery/battle.plist"});
+}
+
 void BackpackLayer::init()
 {
     addChild(engine::LayerColor::create({0, 0, 0, kDimAlpha}));
-    auto& frames = engine::Director::get().spriteFrames();
-    for (const auto* sheet : kSheets) frames.addSpriteFramesWithFile(sheet);
 
     const engine::Size board = engine::Sprite::imageSize(kMenuBoardFrame).value_or(engine::Size{});
     m_layerMenu = BackpackMenu::create({gVisibleSize.width / 2 - board.width / 2 - 150,

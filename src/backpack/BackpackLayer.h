@@ -69,6 +69,7 @@ public:
     // 831, 9035, 9026.
     ScreenReplies replies() override;
     bool isModal() const override { return true; }
+    ScreenResources resources() const override;
     void init() override;
     void sendFirstRequest() override { sendGetPropCMD(); }
     void onUnreadableReply(int command) override;

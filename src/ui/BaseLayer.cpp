@@ -35,6 +35,7 @@ void BaseLayer::constructBase()
 
 void BaseLayer::bringUp()
 {
+    resources().load();
     replies_ = replies();
     for (const auto& file : replies_.descriptorFiles()) ProtobufHelper::registerPBFileOnce(file);
     if (!replies_.routes().empty()) {

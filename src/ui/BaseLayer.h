@@ -6,6 +6,7 @@
 #include "src/net/CommandHandler.h"
 #include "src/ui/screen/ScreenAction.h"
 #include "src/ui/screen/ScreenReplies.h"
+#include "src/ui/screen/ScreenResources.h"
 
 #include <memory>
 #include <string>
@@ -30,7 +31,8 @@ public:
         return layer;
     }
 
-    // The one way a screen comes up, in this order: its descriptor files are
+    // The one way a screen comes up, in this order: its resources are
+    // loaded, its descriptor files are
     // registered, its reply commands subscribed and its reply handler
     // listed (when it declares replies), it becomes modal (when it is), it
     // builds its content (init), and it sends its first request.
@@ -50,6 +52,8 @@ public:
     // Builds the content.
     virtual void init() {}
 
+    // The search paths and sprite sheets loaded before the screen is built.
+    virtual ScreenResources resources() const { return {}; }
     // What the screen hears from the server; nothing unless it says.
     virtual ScreenReplies replies() { return {}; }
     // A modal screen claims every touch while visible, swallowing it.

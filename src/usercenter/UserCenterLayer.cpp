@@ -65,11 +65,13 @@ ScreenReplies UserCenterLayer::initPBFile()
         .on(CMD::LOGIN_SERVER_ACCOUNT_BIND, kAccountsBindResp, &UserCenterLayer::recvRegistration);
 }
 
+ScreenResources UserCenterLayer::resources() const
+{
+    return ScreenResources().sheets({kMainSheet, kCommonSheet});
+}
+
 void UserCenterLayer::init()
 {
-    auto& frames = engine::Director::get().spriteFrames();
-    frames.addSpriteFramesWithFile(kMainSheet);
-    frames.addSpriteFramesWithFile(kCommonSheet);
     ScreenLayout layout(typeName(), kMainLayout);
     auto closebtn = layout.required<engine::ui::Button>("closebtn");
     auto changeNickBtn = layout.required<engine::ui::Button>("changeNickBtn");

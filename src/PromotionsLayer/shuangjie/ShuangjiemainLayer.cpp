@@ -19,7 +19,6 @@
 #include "src/backpack/BackpackManager.h"
 #include "src/config/PlayerField.h"
 #include "src/config/RechargePage.h"
-#include "src/config/WritablePath.h"
 #include "src/hostbind/PlayerFields.h"
 #include "src/ui/screen/Notice.h"
 #include "src/ui/screen/ScreenLayout.h"
@@ -68,10 +67,13 @@ ScreenReplies ShuangjiemainLayer::replies()
         .on(CMD::LOGIN_SERVER_HD_OPEN, ShuangjieBoxes::kOpenReply, &ShuangjiemainLayer::recvOpen);
 }
 
+ScreenResources ShuangjiemainLayer::resources() const
+{
+    return ScreenResources().writableFolder(kResourceFolder).sheets({ShuangjieSheet::kSheet});
+}
+
 void ShuangjiemainLayer::init()
 {
-    addWritableSearchPath(kResourceFolder);
-    ShuangjieSheet::load();
     ScreenLayout layout(typeName(), kLayoutFile);
     auto backpack = layout.required<engine::ui::Button>("Button_1");
     auto recharge = layout.required<engine::ui::Button>("Button_2");

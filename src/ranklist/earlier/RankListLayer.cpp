@@ -78,10 +78,14 @@ ScreenReplies RankListLayer::replies()
         .on(CMD::USERINFO_RANK_RECV_AWARD, kRankRecvMessage, &RankListLayer::recvRewardData);
 }
 
+ScreenResources RankListLayer::resources() const
+{
+    return ScreenResources().sheets({kSheet});
+}
+
 void RankListLayer::init()
 {
     addChild(engine::LayerColor::create({0, 0, 0, kDimAlpha}), -1);
-    engine::Director::get().spriteFrames().addSpriteFramesWithFile(kSheet);
 
     m_bg = engine::Sprite::createWithSpriteFrameName("bg-phb.png");
     m_bgSize = m_bg->getContentSize();

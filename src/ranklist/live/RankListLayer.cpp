@@ -18,7 +18,6 @@ namespace ranklist::live {
 namespace {
 
 constexpr std::uint8_t kDimAlpha = 204;
-constexpr const char* kSheets[] = {"src/ranklist/paihangbang/phbxt.plist", "res/common/common.plist"};
 constexpr const char* kBoardFrame = "common_iconboard00.png";
 constexpr int kFirstPage = 1;
 
@@ -50,11 +49,14 @@ ScreenReplies RankListLayer::replies()
         .subscribe(CMD::USERINFO_RANK_RECV_AWARD);
 }
 
+ScreenResources RankListLayer::resources() const
+{
+    return ScreenResources().sheets({"src/ranklist/paihangbang/phbxt.plist", "res/common/common.plist"});
+}
+
 void RankListLayer::init()
 {
     addChild(engine::LayerColor::create({0, 0, 0, kDimAlpha}), -1);
-    auto& frames = engine::Director::get().spriteFrames();
-    for (const auto* sheet : kSheets) frames.addSpriteFramesWithFile(sheet);
 
     const auto board = engine::Sprite::imageSize(kBoardFrame).value_or(engine::Size{});
     const engine::Vec2 boardCorner{gVisibleSize.width / 2 - board.width / 2, gVisibleSize.height / 2 - board.height / 2};

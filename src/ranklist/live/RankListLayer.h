@@ -49,6 +49,7 @@ public:
     std::string_view typeName() const override { return "RankListLayer"; }
     ScreenReplies replies() override;
     bool isModal() const override { return true; }
+    ScreenResources resources() const override;
     void init() override;
     void sendFirstRequest() override;
     void onUnreadableReply(int command) override;
