@@ -49,7 +49,7 @@ constexpr std::array kEntrySteps{EntryStep{"addbtn", 1},     EntryStep{"fivebtn"
 
 void setText(const std::weak_ptr<engine::ui::Text>& text, const std::string& value)
 {
-    DuobaoIssueView::setText(text.lock(), value);
+    if (const auto shown = text.lock()) shown->setString(value);
 }
 
 // Shown, or hidden and not touchable.
@@ -237,7 +237,7 @@ std::shared_ptr<engine::Node> JiangquanduobaoLayer::createRuleLayer()
 }
 
 std::shared_ptr<engine::Node> JiangquanduobaoLayer::openPopup(ScreenLayout& layout, std::string name,
-                                                              const std::shared_ptr<engine::Node>& closeButton)
+                                                              const std::shared_ptr<engine::ui::Button>& closeButton)
 {
     auto popup = engine::Layer::create();
     popup->setName(std::move(name));
@@ -248,7 +248,7 @@ std::shared_ptr<engine::Node> JiangquanduobaoLayer::openPopup(ScreenLayout& layo
     popup->addChild(layout.root());
     addChild(popup, kPopupZ);
     const std::weak_ptr<engine::Node> weak = popup;
-    onClick(std::dynamic_pointer_cast<engine::ui::Button>(closeButton), [weak](JiangquanduobaoLayer&) {
+    onClick(closeButton, [weak](JiangquanduobaoLayer&) {
         if (auto shown = weak.lock()) shown->removeFromParent();
     });
     return popup;
@@ -281,7 +281,7 @@ void JiangquanduobaoLayer::fillJoinControls(ScreenLayout& layout, DuobaoIssue::S
     std::weak_ptr<engine::ui::Text> lotterytext = layout.optional<engine::ui::Text>("lotterytext");
     setText(timetext, std::to_string(count->count()));
     setText(lotterytext, std::to_string(prize));
-    DuobaoIssueView::setText(layout.optional("lotterytips"), "（每次消耗" + std::to_string(prize) + "碎片）");
+    DuobaoIssueView::setText(layout.optional<engine::ui::Text>("lotterytips"), "（每次消耗" + std::to_string(prize) + "碎片）");
 
     const std::string frame = "jiangquansuipian_" + std::to_string(issue.type) + ".png";
     if (auto kind = layout.optional<engine::Sprite>("suipiantype")) {

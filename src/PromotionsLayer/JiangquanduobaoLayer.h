@@ -20,8 +20,9 @@ struct DuobaoCountdownTexts;
 class DuobaoNumbersChain;
 class ScreenLayout;
 namespace engine::ui {
+class Button;
 class Text;
-}
+}  // namespace engine::ui
 
 // The ticket treasure draw panel of the activity hub. The player spends
 // lottery tickets on entries in issues of a fixed number of places; a full
@@ -112,7 +113,7 @@ private:
     // A modal popup of the layout's content over a dim, centred above the
     // pages; the layout's `closeButton` removes it.
     std::shared_ptr<engine::Node> openPopup(ScreenLayout& layout, std::string name,
-                                            const std::shared_ptr<engine::Node>& closeButton);
+                                            const std::shared_ptr<engine::ui::Button>& closeButton);
 
     std::shared_ptr<engine::Node> mainPage_;
     CountdownPage mainCountdown_;

@@ -86,16 +86,17 @@ std::shared_ptr<engine::Node> JiangquanduobaoLayer::detailsLayer(DuobaoIssue::St
     DuobaoIssueView::showOnPage(layout, issue);
 
     const bool isDrawn = state == DuobaoIssue::DRAWN;
-    DuobaoIssueView::setText(layout.optional("fishscore"), details.score_sum);
-    DuobaoIssueView::setText(layout.optional("wealnum"),
+    DuobaoIssueView::setText(layout.optional<engine::ui::Text>("fishscore"), details.score_sum);
+    DuobaoIssueView::setText(layout.optional<engine::ui::Text>("wealnum"),
             isDrawn ? details.welfare_num : "正在等待揭晓...（第" + details.next_no + "期）");
-    DuobaoIssueView::setText(layout.optional("lucknum"),
+    DuobaoIssueView::setText(layout.optional<engine::ui::Text>("lucknum"),
             isDrawn ? DuobaoTexts::luckyNumber(details.lottery_num) : std::string("正在等待揭晓"));
     waiting->setVisible(!isDrawn);
     drawn->setVisible(isDrawn);
     // The winner's own texts lie below Lotterytrue; the page's joinnum comes first.
-    DuobaoIssueView::setText(drawn->findChildByName("luckuser"), details.nickname);
-    DuobaoIssueView::setText(drawn->findChildByName("joinnum"), details.count);
+    ScreenLayout winner(typeName(), layoutPath("duobao3"), drawn);
+    DuobaoIssueView::setText(winner.optional<engine::ui::Text>("luckuser"), details.nickname);
+    DuobaoIssueView::setText(winner.optional<engine::ui::Text>("joinnum"), details.count);
 
     showJoined(layout, issue.status1 == 1, issue);
     const std::weak_ptr<engine::Node> page = layout.root();
@@ -154,10 +155,10 @@ void JiangquanduobaoLayer::onNumbersDone(const DuobaoNumbersChain& chain, std::i
 void JiangquanduobaoLayer::openNumbersPopup(std::int64_t issueId)
 {
     ScreenLayout layout(typeName(), layoutPath("duobao4"));
-    auto frame = layout.required("jiangquan_bg10");
     auto list = layout.required<engine::ui::ScrollView>("ListView");
+    auto close = layout.optional<engine::ui::Button>("Button_1");
     if (!layout.complete()) return;
-    DuobaoIssueView::setText(frame->findChildByName("issuetext"), DuobaoTexts::issueNumber(issueId));
+    DuobaoIssueView::setText(layout.optional<engine::ui::Text>("issuetext"), DuobaoTexts::issueNumber(issueId));
     auto lines = numberLines(DuobaonumList);
     const std::size_t count = lines.size();
     BottomUpList::replace(*list, kNumberLinePitch, 0, count, [lines = std::move(lines)](std::size_t line) {
@@ -165,7 +166,7 @@ void JiangquanduobaoLayer::openNumbersPopup(std::int64_t issueId)
         label->setAnchorPoint({0, 0});
         return label;
     });
-    openPopup(layout, "numbersPopup", frame->findChildByName("Button_1"));
+    openPopup(layout, "numbersPopup", close);
 }
 
 void JiangquanduobaoLayer::getmydatalist(std::shared_ptr<BusyIndicator> busy)
@@ -224,11 +225,11 @@ std::shared_ptr<engine::Node> JiangquanduobaoLayer::createRecordRow(const Duobao
     ScreenLayout layout(typeName(), layoutPath("duobao6-1"));
     auto open = layout.required<engine::ui::Button>("Button_1");
     if (!layout.complete()) return nullptr;
-    DuobaoIssueView::setText(layout.optional("idtext"), DuobaoTexts::issueNumber(record.act_id));
-    DuobaoIssueView::setText(layout.optional("nametext"), record.act_name);
-    DuobaoIssueView::setText(layout.optional("lucknum"), DuobaoTexts::luckyNumber(record.lottery_num.value_or(0)));
-    DuobaoIssueView::setText(layout.optional("luckuser"), record.nickname);
-    DuobaoIssueView::setText(layout.optional("Text_7"), "你参加了" + std::to_string(record.count) + "次");
+    DuobaoIssueView::setText(layout.optional<engine::ui::Text>("idtext"), DuobaoTexts::issueNumber(record.act_id));
+    DuobaoIssueView::setText(layout.optional<engine::ui::Text>("nametext"), record.act_name);
+    DuobaoIssueView::setText(layout.optional<engine::ui::Text>("lucknum"), DuobaoTexts::luckyNumber(record.lottery_num.value_or(0)));
+    DuobaoIssueView::setText(layout.optional<engine::ui::Text>("luckuser"), record.nickname);
+    DuobaoIssueView::setText(layout.optional<engine::ui::Text>("Text_7"), "你参加了" + std::to_string(record.count) + "次");
     const bool won = record.isWonBy(player);
     setShown(layout.optional("gettip"), won && record.status1 == 0);
     setShown(layout.optional("ungettip"), won && record.status1 == 1);

@@ -77,7 +77,7 @@ std::shared_ptr<engine::ui::TableViewCell> PromotionsLayer::tableCellAtIndex(eng
     const auto number = std::to_string(idx);
     // A reused entry keeps its button; only its number changes.
     if (auto cell = table.dequeueCell()) {
-        if (auto label = std::dynamic_pointer_cast<engine::Label>(cell->getChildByName(kIndexLabel))) {
+        if (auto label = cell->getChildByName<engine::Label>(kIndexLabel)) {
             label->setString(number);
         }
         return cell;

@@ -59,7 +59,7 @@ void collectGameLayer::init()
 
 std::shared_ptr<engine::ui::Text> collectGameLayer::text(std::string_view name) const
 {
-    return board_->findChildByName<engine::ui::Text>(name);
+    return ScreenLayout(typeName(), kLayoutFile, board_).optional<engine::ui::Text>(name);
 }
 
 void collectGameLayer::setinfo()

@@ -67,9 +67,9 @@ std::optional<Request> oldest(std::optional<Request> request, int command)
 
 // The dialog a request went out from, while it is still open.
 template <class Dialog>
-std::shared_ptr<Dialog> stillOpen(const std::weak_ptr<engine::Node>& dialog)
+std::shared_ptr<Dialog> stillOpen(const std::weak_ptr<Dialog>& dialog)
 {
-    auto open = std::dynamic_pointer_cast<Dialog>(dialog.lock());
+    auto open = dialog.lock();
     return open && open->getParent() ? open : nullptr;
 }
 
@@ -284,7 +284,7 @@ void BackpackLayer::sendBuyItemCmd(std::int64_t itemId, const std::shared_ptr<Pr
 }
 
 void BackpackLayer::sendPayItemCmd(std::int64_t itemId, std::int64_t count, const std::shared_ptr<PropCell>& cell,
-                                   const std::shared_ptr<engine::Node>& dialog)
+                                   const std::shared_ptr<BackpackBuyDialog>& dialog)
 {
     if (sendRequest(CMD::packItemBuyCmd, kBuyRequest, {{"id", itemId}, {"count", count}})) {
         m_model.sent(BackpackModel::BuyRequest{itemId, count, cell, dialog});
@@ -299,7 +299,7 @@ void BackpackLayer::recvBuyPropData(const FieldTable& resp)
 void BackpackLayer::answerBuy(const FieldTable& resp, const BackpackModel::BuyRequest& request)
 {
     // A dialog the player closed learns nothing more: no notice.
-    auto dialog = stillOpen<BackpackBuyDialog>(request.dialog);
+    auto dialog = stillOpen(request.dialog);
     if (dialog) dialog->removeFromParent();
     if (!resp.boolAt("issucc")) {
         if (dialog) showConfirmNotice(*this, "购买失败");
@@ -336,7 +336,7 @@ void BackpackLayer::sendPresentCmd(PresentRequest request, int sign)
         {"id", request.itemid}, {"count", request.count}, {"toUserId", request.userid}, {"sign", sign}};
     if (!sendRequest(CMD::PackItempresentCmd, kGiveRequest, fields)) return;
     m_model.sent(BackpackModel::GiveRequest{sign, request.itemid, request.count, request.userid, request.cell,
-                                            getChildByTag(kGiveDialogTag)});
+                                            getChildByTag<BackpackGiveDialog>(kGiveDialogTag)});
 }
 
 void BackpackLayer::recvPresentPropData(const FieldTable& resp)
@@ -347,7 +347,7 @@ void BackpackLayer::recvPresentPropData(const FieldTable& resp)
 void BackpackLayer::answerGive(const FieldTable& resp, const BackpackModel::GiveRequest& request)
 {
     // A dialog the player closed learns nothing more: no notice.
-    auto dialog = stillOpen<BackpackGiveDialog>(request.dialog);
+    auto dialog = stillOpen(request.dialog);
     if (!resp.boolAt("issucc")) {
         if (!dialog) return;
         dialog->removeFromParent();

@@ -62,9 +62,9 @@ std::string priceText(std::int64_t currency, std::int64_t price)
     return std::to_string(price) + (currency == ItemCurrency::GOLD ? "金币" : "钻石");
 }
 
-void setText(const std::shared_ptr<engine::Node>& panel, std::string_view name, std::string text)
+void setText(ScreenLayout& panel, std::string_view name, std::string text)
 {
-    if (auto label = panel->getChildByName<engine::ui::Text>(name)) label->setString(std::move(text));
+    if (auto label = panel.optional<engine::ui::Text>(name)) label->setString(std::move(text));
 }
 
 }  // namespace
@@ -266,8 +266,8 @@ CatalogueTextView BackpackListLayer::textsOf(const PropRecord& record) const
 
 void BackpackListLayer::addTips(const std::shared_ptr<PropCell>& record)
 {
-    const auto& panel = m_panel;
-    if (!panel) return;
+    if (!m_panel) return;
+    ScreenLayout panel(typeName(), kLayoutFile, m_panel);
     const std::int64_t id = record->id;
     const std::int64_t usable = itemNumber(ItemAttribute::USABLE, id);
     const std::int64_t buyCurrency = itemNumber(ItemAttribute::BUY_CURRENCY, id);
@@ -277,7 +277,7 @@ void BackpackListLayer::addTips(const std::shared_ptr<PropCell>& record)
     const auto texts = textsOf(*record);
     setText(panel, "Text_4", std::string(texts.name));
     if (!texts.displayid.empty()) {
-        if (auto icon = panel->getChildByName<engine::ui::ImageView>("Icon_01")) {
+        if (auto icon = panel.optional<engine::ui::ImageView>("Icon_01")) {
             icon->loadTexture(std::string(PROP_ICON_PATH) + std::string(texts.displayid) + ".png");
         }
     }
@@ -285,21 +285,20 @@ void BackpackListLayer::addTips(const std::shared_ptr<PropCell>& record)
     setText(panel, "Text_6", levelText(*record));
     setText(panel, "Text_7", std::string(texts.discrip));
     setText(panel, "Text_9", priceText(buyCurrency, itemNumber(ItemAttribute::UNIT_PRICE, id)));
-    if (auto hidden = panel->getChildByName("Text_10")) hidden->setVisible(false);
+    if (auto hidden = panel.optional("Text_10")) hidden->setVisible(false);
 
     bindButtons(panel, record,
                 {.buy = sellCurrency == ItemCurrency::NONE && buyCurrency != ItemCurrency::NONE,
                  .give = usable == 0 && giftable == 1});
 }
 
-void BackpackListLayer::bindButtons(const std::shared_ptr<engine::Node>& panel, const std::shared_ptr<PropCell>& record,
-                                    Modes modes)
+void BackpackListLayer::bindButtons(ScreenLayout& panel, const std::shared_ptr<PropCell>& record, Modes modes)
 {
-    if (auto left = panel->findChildByName<engine::ui::Button>("chushouBtn")) {
+    if (auto left = panel.optional<engine::ui::Button>("chushouBtn")) {
         left->setTitleText(modes.buy ? "购买" : "出售");
         onClick(left, [record, buy = modes.buy](BackpackListLayer& page) { page.pressLeft(record, buy); });
     }
-    if (auto right = panel->findChildByName<engine::ui::Button>("shiyongBtn")) {
+    if (auto right = panel.optional<engine::ui::Button>("shiyongBtn")) {
         right->setTitleText(modes.give ? "赠送" : "使用");
         onClick(right, [record, give = modes.give](BackpackListLayer& page) { page.pressRight(record, give); });
     }

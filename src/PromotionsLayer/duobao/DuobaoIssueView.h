@@ -5,8 +5,8 @@
 
 class ScreenLayout;
 struct DuobaoIssue;
-namespace engine {
-class Node;
+namespace engine::ui {
+class Text;
 }
 
 // How the ticket treasure draw's layouts show an issue: its number, name,
@@ -14,8 +14,8 @@ class Node;
 // of a page opened on it.
 namespace DuobaoIssueView {
 
-// Sets the text of a text widget; anything else is left alone.
-void setText(const std::shared_ptr<engine::Node>& node, const std::string& value);
+// Sets the text of a text widget found (a missing one is already logged).
+void setText(const std::shared_ptr<engine::ui::Text>& text, const std::string& value);
 // An item of the main page.
 void showOnItem(ScreenLayout& layout, const DuobaoIssue& issue);
 // The join page and the details page, with the places taken of all.
