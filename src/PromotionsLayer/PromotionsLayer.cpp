@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TableView.h"
 #include "src/PromotionsLayer/web/WebEndpoints.h"
+#include "src/ui/screen/TableSource.h"
 #include "src/ui/web/WebActivityRequest.h"
 #include "src/config/PlayerField.h"
 #include "src/hostbind/PlayerFields.h"
@@ -61,22 +62,17 @@ void PromotionsLayer::init()
     list_ = engine::ui::TableView::create(kListSize, {kEntryWidth, kEntryHeight});
     list_->setName("entryList");
     list_->setPosition(kListOrigin);
-    const std::weak_ptr<PromotionsLayer> weak = self<PromotionsLayer>();
-    list_->setDataSource({[](engine::ui::TableView&) { return numberOfCells(); },
-                          [weak](engine::ui::TableView& table, std::size_t idx) {
-                              const auto page = weak.lock();
-                              return page ? page->tableCellAtIndex(table, idx) : nullptr;
-                          }});
+    list_->setDataSource(
+        tableSource(self<PromotionsLayer>(), &PromotionsLayer::numberOfCells, &PromotionsLayer::tableCellAtIndex));
     addChild(list_);
     list_->reloadData();
 }
 
-std::shared_ptr<engine::ui::TableViewCell> PromotionsLayer::tableCellAtIndex(engine::ui::TableView& table,
-                                                                            std::size_t idx)
+std::shared_ptr<engine::ui::TableViewCell> PromotionsLayer::tableCellAtIndex(std::size_t idx)
 {
     const auto number = std::to_string(idx);
     // A reused entry keeps its button; only its number changes.
-    if (auto cell = table.dequeueCell()) {
+    if (auto cell = list_->dequeueCell()) {
         if (auto label = cell->getChildByName<engine::Label>(kIndexLabel)) {
             label->setString(number);
         }

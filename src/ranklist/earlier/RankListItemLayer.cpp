@@ -19,6 +19,7 @@
 #include "src/ranklist/earlier/RankListLayer.h"
 #include "src/ui/PromptLayer.h"
 #include "src/ui/screen/RedDot.h"
+#include "src/ui/screen/TableSource.h"
 #include "src/util/StringUtils.h"
 
 #include <algorithm>
@@ -274,18 +275,13 @@ void RankListItemLayer::createScrollView()
                 engine::logLine("RankListItemLayer: the end of list " + std::to_string(page.m_type) + " is in view");
             }
         }));
-    const std::weak_ptr<RankListItemLayer> weak = self<RankListItemLayer>();
-    m_scrollView->setDataSource({[weak](engine::ui::TableView&) {
-                                     const auto page = weak.lock();
-                                     return page && page->m_data ? page->m_data->ranks.size() : std::size_t{0};
-                                 },
-                                 [weak](engine::ui::TableView&, std::size_t index) {
-                                     const auto page = weak.lock();
-                                     return page ? page->createOneRow(index) : nullptr;
-                                 }});
+    m_scrollView->setDataSource(
+        tableSource(self<RankListItemLayer>(), &RankListItemLayer::rowCount, &RankListItemLayer::createOneRow));
     m_bg->addChild(m_scrollView);
     m_scrollView->reloadData();
 }
+
+std::size_t RankListItemLayer::rowCount() const { return m_data ? m_data->ranks.size() : 0; }
 
 std::shared_ptr<engine::ui::TableViewCell> RankListItemLayer::createOneRow(std::size_t index)
 {
