@@ -1,9 +1,9 @@
 #include "src/PromotionsLayer/OneRechargeLayer.h"
 
-#include "engine/TouchListener.h"
 #include "host/Host.h"
 #include "src/PromotionsLayer/ActivityBanner.h"
 #include "src/PromotionsLayer/web/WebEndpoints.h"
+#include "src/ui/screen/TouchArea.h"
 #include "src/ui/web/WebActivityRequest.h"
 #include "src/config/PlayerField.h"
 #include "src/hostbind/PlayerFields.h"
@@ -21,11 +21,11 @@ void OneRechargeLayer::init()
 {
     banner_ = ActivityBanner::make(kBannerFrame);
     addChild(banner_);
-    auto listener = engine::TouchListener::forwardingTo(
-        self<OneRechargeLayer>(), &OneRechargeLayer::onBannerTouchBegan, &OneRechargeLayer::ignoreTouch,
-        &OneRechargeLayer::onBannerTouchEnded, &OneRechargeLayer::ignoreTouch);
-    listener->swallowTouches = true;
-    banner_->addTouchListener(std::move(listener));
+    TouchArea(self<OneRechargeLayer>())
+        .began(&OneRechargeLayer::onBannerTouchBegan)
+        .ended(&OneRechargeLayer::OneUrlReq)
+        .swallowing()
+        .addTo(*banner_);
 }
 
 bool OneRechargeLayer::onBannerTouchBegan(const engine::Touch& touch)

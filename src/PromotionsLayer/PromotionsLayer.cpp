@@ -6,11 +6,11 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/TouchListener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TableView.h"
 #include "src/PromotionsLayer/web/WebEndpoints.h"
 #include "src/ui/screen/TableSource.h"
+#include "src/ui/screen/TouchArea.h"
 #include "src/ui/web/WebActivityRequest.h"
 #include "src/config/PlayerField.h"
 #include "src/hostbind/PlayerFields.h"
@@ -104,18 +104,14 @@ std::shared_ptr<TwoLookButton> PromotionsLayer::createItem(std::string_view norm
 
 void PromotionsLayer::addCusTouchEventListener(const std::shared_ptr<TwoLookButton>& button)
 {
-    const std::weak_ptr<TwoLookButton> weakButton = button;
-    auto listener = engine::TouchListener::create();
-    // Claimed without swallowing, so the list still scrolls with the touch.
-    listener->onTouchBegan = [weakButton](const engine::Touch& touch) {
-        const auto entry = weakButton.lock();
-        return entry && entry->getWorldBoundingBox().containsPoint(touch.location);
-    };
-    // Wherever the touch ends.
-    listener->onTouchEnded = bind([weakButton](PromotionsLayer& page) {
-        if (const auto entry = weakButton.lock()) page.select(*entry);
-    });
-    button->addTouchListener(std::move(listener));
+    // Claimed without swallowing, so the list still scrolls with the touch;
+    // chosen wherever the touch ends.
+    TouchArea(self<PromotionsLayer>())
+        .over(button)
+        .ended([weakButton = std::weak_ptr<TwoLookButton>(button)](PromotionsLayer& page) {
+            if (const auto entry = weakButton.lock()) page.select(*entry);
+        })
+        .addTo(*button);
 }
 
 void PromotionsLayer::select(const TwoLookButton& chosen)

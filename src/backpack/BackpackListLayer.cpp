@@ -4,7 +4,6 @@
 #include "engine/ClippingNode.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
-#include "engine/TouchListener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
@@ -21,6 +20,7 @@
 #include "src/hostbind/PlayerFields.h"
 #include "src/ui/screen/Notice.h"
 #include "src/ui/screen/ScreenLayout.h"
+#include "src/ui/screen/TouchArea.h"
 
 #include <algorithm>
 
@@ -196,23 +196,20 @@ void BackpackListLayer::createOneRow(int row)
 void BackpackListLayer::listenTo(const std::shared_ptr<BackpackItemCell>& cell)
 {
     if (cell->listener) return;
-    const std::weak_ptr<BackpackListLayer> weakPage = self<BackpackListLayer>();
     const std::weak_ptr<BackpackItemCell> weakCell = cell;
-    auto listener = engine::TouchListener::create();
     // Not swallowed: the grid scrolls under the finger.
-    listener->swallowTouches = false;
-    listener->onTouchBegan = [weakPage, weakCell](const engine::Touch& touch) {
-        auto page = weakPage.lock();
-        auto target = weakCell.lock();
-        if (!page || !target || !target->holds(touch.location)) return false;
-        page->m_isScroll = false;
-        return true;
-    };
-    listener->onTouchEnded = bind([weakCell](BackpackListLayer& page, const engine::Touch& touch) {
-        auto target = weakCell.lock();
-        if (target && !page.m_isScroll && target->holds(touch.location)) page.tapCell(target);
-    });
-    cell->setListener(std::move(listener));
+    cell->setListener(TouchArea(self<BackpackListLayer>())
+                          .began([weakCell](BackpackListLayer& page, const engine::Touch& touch) {
+                              auto target = weakCell.lock();
+                              if (!target || !target->holds(touch.location)) return false;
+                              page.m_isScroll = false;
+                              return true;
+                          })
+                          .ended([weakCell](BackpackListLayer& page, const engine::Touch& touch) {
+                              auto target = weakCell.lock();
+                              if (target && !page.m_isScroll && target->holds(touch.location)) page.tapCell(target);
+                          })
+                          .listener());
 }
 
 void BackpackListLayer::tapCell(const std::shared_ptr<BackpackItemCell>& cell)

@@ -1,6 +1,7 @@
 #include "src/ui/BarScrollView.h"
 
 #include "engine/Sprite.h"
+#include "src/ui/screen/TouchArea.h"
 
 #include <cmath>
 
@@ -61,20 +62,13 @@ void BarScrollView::init()
     scheduleUpdate([weak](double dt) {
         if (auto bar = weak.lock()) bar->update(dt);
     });
-    auto listener = engine::TouchListener::create();
-    listener->swallowTouches = true;
-    listener->onTouchBegan = [weak](const engine::Touch& touch) {
-        const auto bar = weak.lock();
-        return bar && bar->onTouchBegan(touch);
-    };
-    listener->onTouchMoved = [weak](const engine::Touch& touch) {
-        if (auto bar = weak.lock()) bar->onTouchMoved(touch);
-    };
-    listener->onTouchEnded = [weak](const engine::Touch& touch) {
-        if (auto bar = weak.lock()) bar->onTouchEnded(touch);
-    };
-    listener->onTouchCancelled = listener->onTouchEnded;
-    addTouchListener(std::move(listener));
+    TouchArea(sharedAs<BarScrollView>())
+        .began(&BarScrollView::onTouchBegan)
+        .moved(&BarScrollView::onTouchMoved)
+        .ended(&BarScrollView::onTouchEnded)
+        .cancelled(&BarScrollView::onTouchEnded)
+        .swallowing()
+        .addTo(*this);
 }
 
 void BarScrollView::updateSlider()

@@ -1,8 +1,8 @@
 #include "src/ui/ScrollBarzidi.h"
 
-#include "engine/TouchListener.h"
 #include "engine/ui/Scale9Sprite.h"
 #include "engine/ui/TableView.h"
+#include "src/ui/screen/TouchArea.h"
 
 #include <cmath>
 
@@ -48,11 +48,13 @@ void ScrollBarzidi::init()
     addChild(m_pSlider);
 
     refreshflag.start(*this, bind(&ScrollBarzidi::updatesliderfun), 0);
-    auto listener = engine::TouchListener::forwardingTo(self<ScrollBarzidi>(), &ScrollBarzidi::touchBegan,
-                                                        &ScrollBarzidi::touchMoved, &ScrollBarzidi::touchEnded,
-                                                        &ScrollBarzidi::touchEnded);
-    listener->swallowTouches = true;
-    addTouchListener(std::move(listener));
+    TouchArea(self<ScrollBarzidi>())
+        .began(&ScrollBarzidi::touchBegan)
+        .moved(&ScrollBarzidi::touchMoved)
+        .ended(&ScrollBarzidi::touchEnded)
+        .cancelled(&ScrollBarzidi::touchEnded)
+        .swallowing()
+        .addTo(*this);
 }
 
 void ScrollBarzidi::updateSlider()

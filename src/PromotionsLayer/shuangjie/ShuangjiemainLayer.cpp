@@ -5,7 +5,6 @@
 #include "engine/Animation.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
-#include "engine/TouchListener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextBMFont.h"
@@ -22,6 +21,7 @@
 #include "src/hostbind/PlayerFields.h"
 #include "src/ui/screen/Notice.h"
 #include "src/ui/screen/ScreenLayout.h"
+#include "src/ui/screen/TouchArea.h"
 
 #include <vector>
 
@@ -127,13 +127,7 @@ void ShuangjiemainLayer::onUnreadableReply(int command)
 
 void ShuangjiemainLayer::listenToTouches()
 {
-    auto listener = engine::TouchListener::create();
-    listener->swallowTouches = true;
-    listener->onTouchBegan = [weak = std::weak_ptr(self<ShuangjiemainLayer>())](const engine::Touch& touch) {
-        const auto page = weak.lock();
-        return page && page->touchBegan(touch);
-    };
-    addTouchListener(std::move(listener));
+    TouchArea(self<ShuangjiemainLayer>()).began(&ShuangjiemainLayer::touchBegan).swallowing().addTo(*this);
 }
 
 bool ShuangjiemainLayer::touchBegan(const engine::Touch& touch)

@@ -6,7 +6,6 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/TouchListener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Scale9Sprite.h"
 #include "engine/ui/TableView.h"
@@ -20,6 +19,7 @@
 #include "src/ui/PromptLayer.h"
 #include "src/ui/screen/RedDot.h"
 #include "src/ui/screen/TableSource.h"
+#include "src/ui/screen/TouchArea.h"
 #include "src/util/StringUtils.h"
 
 #include <algorithm>
@@ -140,19 +140,17 @@ void RankListItemLayer::createShield()
     auto shield = engine::Layer::create();
     shield->setName("shield");
     addChild(shield, kShieldZ);
-    auto listener = engine::TouchListener::create();
-    listener->swallowTouches = true;
-    const std::weak_ptr<RankListItemLayer> weak = self<RankListItemLayer>();
-    listener->onTouchBegan = [weak](const engine::Touch& touch) {
-        const auto page = weak.lock();
-        const auto screen = page ? page->m_rankMainLayer.lock() : nullptr;
-        if (!screen) return false;
-        const auto point = page->convertToNodeSpace(touch.location);
-        const bool passes = screen->m_rect1.containsPoint(point) || screen->m_rect2.containsPoint(point) ||
-                            page->m_rect.containsPoint(point);
-        return !passes;
-    };
-    shield->addTouchListener(std::move(listener));
+    TouchArea(self<RankListItemLayer>())
+        .began([](RankListItemLayer& page, const engine::Touch& touch) {
+            const auto screen = page.m_rankMainLayer.lock();
+            if (!screen) return false;
+            const auto point = page.convertToNodeSpace(touch.location);
+            const bool passes = screen->m_rect1.containsPoint(point) || screen->m_rect2.containsPoint(point) ||
+                                page.m_rect.containsPoint(point);
+            return !passes;
+        })
+        .swallowing()
+        .addTo(*shield);
 }
 
 void RankListItemLayer::setData(const FieldTable& reply)

@@ -17,10 +17,10 @@
 #include "src/ranklist/earlier/PageLooks.h"
 #include "src/ranklist/earlier/RankListItemLayer.h"
 #include "src/ranklist/earlier/RankListMenu.h"
-#include "src/ranklist/earlier/RectTouches.h"
 #include "src/ui/TwoLookButton.h"
 #include "src/ui/PromptLayer.h"
 #include "src/ui/screen/RedDot.h"
+#include "src/ui/screen/TouchArea.h"
 #include "src/util/SelfHandler.h"
 
 #include <algorithm>
@@ -126,7 +126,7 @@ void RankListLayer::createPaiHangButton()
     m_reddot->setVisible(bridge.get_reddot_data(kUnclaimedRewardsFlag).value);
 
     addChild(buttons);
-    listenToRects(buttons, m_vctBtnRect, bind(&RankListLayer::pressDay));
+    TouchArea(self<RankListLayer>()).overRects(buttons, m_vctBtnRect).chosen(&RankListLayer::pressDay).addTo(*buttons);
 }
 
 void RankListLayer::pressDay(int day)
