@@ -8,10 +8,10 @@
 namespace engine {
 class Label;
 class Sprite;
-namespace ui {
+}  // namespace engine
+namespace engine::ui {
 class Button;
 }
-}  // namespace engine
 
 // The modal notice that confirms a reward. Its one button closes the window
 // it was added to, and the notice with it.

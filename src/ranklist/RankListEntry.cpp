@@ -13,7 +13,7 @@ void runRankListLayer()
             return ranklist::earlier::RankListLayer::create();
         }
         auto layer = ranklist::live::RankListLayer::create();
-        layer->setName(std::string(ranklist::live::RankListLayer::kRunName));
+        layer->setName(std::string(ranklist::RankListScreen::kRunName));
         return layer;
     });
 }

@@ -12,7 +12,6 @@
 #include "src/hostbind/HostBind.h"
 #include "src/hostbind/PlayerFields.h"
 #include "src/ranklist/RankKinds.h"
-#include "src/ranklist/RankListRedDots.h"
 #include "src/ranklist/earlier/ClaimTip.h"
 #include "src/ranklist/earlier/PageLooks.h"
 #include "src/ranklist/earlier/RankListItemLayer.h"
@@ -307,7 +306,5 @@ void RankListLayer::onUnreadableReply(int command)
         if (const auto number = takeOldest(claimsOut_, "a claim")) page(*number)->claimRefused();
     }
 }
-
-void RankListLayer::onCleanup() { removeRankListRedDots(); }
 
 }  // namespace ranklist::earlier

@@ -9,7 +9,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "src/ranklist/RankKinds.h"
-#include "src/ranklist/RankListRedDots.h"
 #include "src/ranklist/live/RankListItemLayer.h"
 #include "src/ui/screen/ScreenLayout.h"
 #include "src/util/ui/LayerEffects.h"
@@ -138,8 +137,5 @@ void RankListLayer::onUnreadableReply(int command)
 {
     if (command == CMD::USERINFO_RANK_SHOW && !listsOut_.empty()) listsOut_.pop_front();
 }
-
-// The earlier screen's dots, although this one registers none.
-void RankListLayer::onCleanup() { removeRankListRedDots(); }
 
 }  // namespace ranklist::live
