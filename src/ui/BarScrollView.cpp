@@ -63,11 +63,7 @@ void BarScrollView::init()
         if (auto bar = weak.lock()) bar->update(dt);
     });
     TouchArea(sharedAs<BarScrollView>())
-        .began(&BarScrollView::onTouchBegan)
-        .moved(&BarScrollView::onTouchMoved)
-        .ended(&BarScrollView::onTouchEnded)
-        .cancelled(&BarScrollView::onTouchEnded)
-        .swallowing()
+        .drag(&BarScrollView::onTouchBegan, &BarScrollView::onTouchMoved, &BarScrollView::onTouchEnded)
         .addTo(*this);
 }
 

@@ -49,11 +49,7 @@ void ScrollBarzidi::init()
 
     refreshflag.start(*this, bind(&ScrollBarzidi::updatesliderfun), 0);
     TouchArea(self<ScrollBarzidi>())
-        .began(&ScrollBarzidi::touchBegan)
-        .moved(&ScrollBarzidi::touchMoved)
-        .ended(&ScrollBarzidi::touchEnded)
-        .cancelled(&ScrollBarzidi::touchEnded)
-        .swallowing()
+        .drag(&ScrollBarzidi::touchBegan, &ScrollBarzidi::touchMoved, &ScrollBarzidi::touchEnded)
         .addTo(*this);
 }
 

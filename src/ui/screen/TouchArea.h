@@ -19,6 +19,8 @@
 //
 //   TouchArea(self<BackpackMenu>()).began(&BackpackMenu::touchesTab).ended(&BackpackMenu::endOnTab)
 //       .swallowing().addTo(*this);
+//   TouchArea(self<ScrollBarzidi>())
+//       .drag(&ScrollBarzidi::touchBegan, &ScrollBarzidi::touchMoved, &ScrollBarzidi::touchEnded).addTo(*this);
 //   TouchArea(self<RankListMenu>()).overRects(self<RankListMenu>(), rects).chosen(&RankListMenu::switchTo)
 //       .addTo(*this);
 template <class Owner>
@@ -68,20 +70,25 @@ public:
     template <class Action>
     TouchArea& moved(Action action)
     {
-        moved_ = phase(std::move(action));
-        return *this;
+        return setPhase(moved_, std::move(action));
     }
     template <class Action>
     TouchArea& ended(Action action)
     {
-        ended_ = phase(std::move(action));
-        return *this;
+        return setPhase(ended_, std::move(action));
     }
     template <class Action>
     TouchArea& cancelled(Action action)
     {
-        cancelled_ = phase(std::move(action));
-        return *this;
+        return setPhase(cancelled_, std::move(action));
+    }
+    // A drag the owner follows: began, moved, and ended, which a cancelled
+    // touch ends too; swallowed.
+    template <class Began, class Moved, class Ended>
+    TouchArea& drag(Began onBegan, Moved onMoved, Ended onEnded)
+    {
+        began(std::move(onBegan)).moved(std::move(onMoved)).cancelled(onEnded);
+        return ended(std::move(onEnded)).swallowing();
     }
     // With overRects: the action takes the rectangle's number.
     template <class Action>
@@ -146,11 +153,12 @@ private:
     }
 
     template <class Action>
-    std::function<void(const engine::Touch&)> phase(Action action) const
+    TouchArea& setPhase(std::function<void(const engine::Touch&)>& phase, Action action)
     {
-        return [weak = owner_, action = std::move(action)](const engine::Touch& touch) mutable {
+        phase = [weak = owner_, action = std::move(action)](const engine::Touch& touch) mutable {
             if (const auto protector = weak.lock()) call(action, *protector, touch);
         };
+        return *this;
     }
 
     std::weak_ptr<Owner> owner_;
