@@ -59,7 +59,8 @@ ScreenReplies OnlineReward_logol_layer::replies()
 
 ScreenResources OnlineReward_logol_layer::resources() const
 {
-    return ScreenResources().sheets({"src/OnlineReward/res/OnLineReward.plist", "res/texiaopl/zaixianlingjiangpls.plist"});
+    return ScreenResources().sheets(
+        {"src/OnlineReward/res/OnLineReward.plist", "res/texiaopl/zaixianlingjiangpls.plist"});
 }
 
 void OnlineReward_logol_layer::init()

@@ -281,7 +281,7 @@ void JiangquanduobaoLayer::fillJoinControls(ScreenLayout& layout, DuobaoIssue::S
     std::weak_ptr<engine::ui::Text> lotterytext = layout.optional<engine::ui::Text>("lotterytext");
     setText(timetext, std::to_string(count->count()));
     setText(lotterytext, std::to_string(prize));
-    DuobaoIssueView::setText(layout.optional<engine::ui::Text>("lotterytips"), "（每次消耗" + std::to_string(prize) + "碎片）");
+    DuobaoIssueView::setText(layout, "lotterytips", "（每次消耗" + std::to_string(prize) + "碎片）");
 
     const std::string frame = "jiangquansuipian_" + std::to_string(issue.type) + ".png";
     if (auto kind = layout.optional<engine::Sprite>("suipiantype")) {

@@ -86,17 +86,17 @@ std::shared_ptr<engine::Node> JiangquanduobaoLayer::detailsLayer(DuobaoIssue::St
     DuobaoIssueView::showOnPage(layout, issue);
 
     const bool isDrawn = state == DuobaoIssue::DRAWN;
-    DuobaoIssueView::setText(layout.optional<engine::ui::Text>("fishscore"), details.score_sum);
-    DuobaoIssueView::setText(layout.optional<engine::ui::Text>("wealnum"),
-            isDrawn ? details.welfare_num : "正在等待揭晓...（第" + details.next_no + "期）");
-    DuobaoIssueView::setText(layout.optional<engine::ui::Text>("lucknum"),
-            isDrawn ? DuobaoTexts::luckyNumber(details.lottery_num) : std::string("正在等待揭晓"));
+    DuobaoIssueView::setText(layout, "fishscore", details.score_sum);
+    DuobaoIssueView::setText(layout, "wealnum",
+                             isDrawn ? details.welfare_num : "正在等待揭晓...（第" + details.next_no + "期）");
+    DuobaoIssueView::setText(layout, "lucknum",
+                             isDrawn ? DuobaoTexts::luckyNumber(details.lottery_num) : std::string("正在等待揭晓"));
     waiting->setVisible(!isDrawn);
     drawn->setVisible(isDrawn);
     // The winner's own texts lie below Lotterytrue; the page's joinnum comes first.
     ScreenLayout winner(typeName(), layoutPath("duobao3"), drawn);
-    DuobaoIssueView::setText(winner.optional<engine::ui::Text>("luckuser"), details.nickname);
-    DuobaoIssueView::setText(winner.optional<engine::ui::Text>("joinnum"), details.count);
+    DuobaoIssueView::setText(winner, "luckuser", details.nickname);
+    DuobaoIssueView::setText(winner, "joinnum", details.count);
 
     showJoined(layout, issue.status1 == 1, issue);
     const std::weak_ptr<engine::Node> page = layout.root();
@@ -112,7 +112,9 @@ void JiangquanduobaoLayer::getjqdbnum(std::int64_t issueId, std::shared_ptr<Busy
     auto chain = std::make_shared<DuobaoNumbersChain>(std::move(busy));
     WebActivity::send(
         *this, WebEndpoints::userRecordPages, {userId(), std::to_string(issueId)},
-        [issueId, chain](JiangquanduobaoLayer& panel, const FieldTable& reply) { panel.onPageCount(reply, issueId, chain); },
+        [issueId, chain](JiangquanduobaoLayer& panel, const FieldTable& reply) {
+            panel.onPageCount(reply, issueId, chain);
+        },
         {}, [chain] { chain->abandon(); });
 }
 
@@ -138,7 +140,9 @@ void JiangquanduobaoLayer::getjqdbnumT(std::int64_t issueId, const std::shared_p
     };
     WebActivity::send(
         *this, WebEndpoints::userRecordPage, {userId(), std::to_string(issueId), std::to_string(page)},
-        [complete](JiangquanduobaoLayer& panel, const FieldTable& reply) { complete(panel, DuobaoNumbersChain::pageOf(reply)); },
+        [complete](JiangquanduobaoLayer& panel, const FieldTable& reply) {
+            complete(panel, DuobaoNumbersChain::pageOf(reply));
+        },
         {}, [complete](JiangquanduobaoLayer& panel) { complete(panel, {}); });
 }
 
@@ -158,7 +162,7 @@ void JiangquanduobaoLayer::openNumbersPopup(std::int64_t issueId)
     auto list = layout.required<engine::ui::ScrollView>("ListView");
     auto close = layout.optional<engine::ui::Button>("Button_1");
     if (!layout.complete()) return;
-    DuobaoIssueView::setText(layout.optional<engine::ui::Text>("issuetext"), DuobaoTexts::issueNumber(issueId));
+    DuobaoIssueView::setText(layout, "issuetext", DuobaoTexts::issueNumber(issueId));
     auto lines = numberLines(DuobaonumList);
     const std::size_t count = lines.size();
     BottomUpList::replace(*list, kNumberLinePitch, 0, count, [lines = std::move(lines)](std::size_t line) {
@@ -225,11 +229,11 @@ std::shared_ptr<engine::Node> JiangquanduobaoLayer::createRecordRow(const Duobao
     ScreenLayout layout(typeName(), layoutPath("duobao6-1"));
     auto open = layout.required<engine::ui::Button>("Button_1");
     if (!layout.complete()) return nullptr;
-    DuobaoIssueView::setText(layout.optional<engine::ui::Text>("idtext"), DuobaoTexts::issueNumber(record.act_id));
-    DuobaoIssueView::setText(layout.optional<engine::ui::Text>("nametext"), record.act_name);
-    DuobaoIssueView::setText(layout.optional<engine::ui::Text>("lucknum"), DuobaoTexts::luckyNumber(record.lottery_num.value_or(0)));
-    DuobaoIssueView::setText(layout.optional<engine::ui::Text>("luckuser"), record.nickname);
-    DuobaoIssueView::setText(layout.optional<engine::ui::Text>("Text_7"), "你参加了" + std::to_string(record.count) + "次");
+    DuobaoIssueView::setText(layout, "idtext", DuobaoTexts::issueNumber(record.act_id));
+    DuobaoIssueView::setText(layout, "nametext", record.act_name);
+    DuobaoIssueView::setText(layout, "lucknum", DuobaoTexts::luckyNumber(record.lottery_num.value_or(0)));
+    DuobaoIssueView::setText(layout, "luckuser", record.nickname);
+    DuobaoIssueView::setText(layout, "Text_7", "你参加了" + std::to_string(record.count) + "次");
     const bool won = record.isWonBy(player);
     setShown(layout.optional("gettip"), won && record.status1 == 0);
     setShown(layout.optional("ungettip"), won && record.status1 == 1);

@@ -65,7 +65,9 @@ void investmentPlanLayer::flushLocalData(bool isInit)
 {
     if (!investButton_ || !investButton_->getParent()) return;
     g_isClick = false;
-    const auto onAnswer = [isInit](investmentPlanLayer& panel, const FieldTable& reply) { panel.onReply(reply, isInit); };
+    const auto onAnswer = [isInit](investmentPlanLayer& panel, const FieldTable& reply) {
+        panel.onReply(reply, isInit);
+    };
     const auto onRefused = [](investmentPlanLayer& panel) { panel.g_isClick = true; };
     if (isInit) {
         WebActivity::send(*this, WebEndpoints::investinfo, {userId()}, onAnswer, {}, onRefused);
@@ -89,7 +91,9 @@ void investmentPlanLayer::onInvestPress()
         if (playerNumber(PlayerField::GOLD) < stake) {
             host::current().host_call_fly_words("金币不足,请充值...");
             host::current().host_call_open_chongzhi_layer(RechargePage::GOLD);
-            if (!schedule_flushCoin.running()) schedule_flushCoin.start(*this, bind(&investmentPlanLayer::updateFlushCoin), 1);
+            if (!schedule_flushCoin.running()) {
+                schedule_flushCoin.start(*this, bind(&investmentPlanLayer::updateFlushCoin), 1);
+            }
             return;
         }
     } else if (playerNumber(PlayerField::DIAMONDS) < stake) {

@@ -114,7 +114,8 @@ void BackpackLayer::onUnreadableReply(int command)
 
 ScreenResources BackpackLayer::resources() const
 {
-    return ScreenResources().sheets({"src/backpack/beibao/bbxt.plist", "res/common/common.plist", "res/Artillery/battle.plist"});
+    return ScreenResources().sheets(
+        {"src/backpack/beibao/bbxt.plist", "res/common/common.plist", "res/Artillery/battle.plist"});
 }
 
 void BackpackLayer::init()

@@ -104,7 +104,9 @@ ScreenReplies everydayRegisterLayer::replies()
 
 ScreenResources everydayRegisterLayer::resources() const
 {
-    return ScreenResources().writableFolder(kResourceFolder).sheets({"src/everyday_register/res/everyday_rigister.plist", "res/common/common.plist"});
+    return ScreenResources()
+        .writableFolder(kResourceFolder)
+        .sheets({"src/everyday_register/res/everyday_rigister.plist", "res/common/common.plist"});
 }
 
 void everydayRegisterLayer::init()

@@ -44,7 +44,8 @@ void RankListMenu::init()
         addChild(button);
         m_vctLayers.push_back(std::move(button));
     }
-    TouchArea(self<RankListMenu>()).overRects(self<RankListMenu>(), m_vctBtnRect).chosen(&RankListMenu::switchTo).addTo(*this);
+    const auto menu = self<RankListMenu>();
+    TouchArea(menu).overRects(menu, m_vctBtnRect).chosen(&RankListMenu::switchTo).addTo(*this);
 }
 
 void RankListMenu::registerCallbackFunc(Listener listener)

@@ -14,7 +14,8 @@
 //   std::shared_ptr<engine::Node> runSportLayer(...) { return makeForHost([] { return SportLayer::create(); }); }
 //   void runBackpackLayer()
 //   {
-//       openOnRunningScene("runBackpackLayer", [] { return BackpackLayer::create(); }, {.tag = BackpackLayer::kRunTag});
+//       openOnRunningScene("runBackpackLayer", [] { return BackpackLayer::create(); },
+//                          {.tag = BackpackLayer::kRunTag});
 //   }
 
 // Makes a layer for the host to place; null when making it failed.

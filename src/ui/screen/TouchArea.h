@@ -94,7 +94,8 @@ public:
     template <class Action>
     TouchArea& chosen(Action action)
     {
-        ended_ = [weak = owner_, rects = rects_.value_or(RectArea{}), action = std::move(action)](const engine::Touch& touch) mutable {
+        ended_ = [weak = owner_, rects = rects_.value_or(RectArea{}),
+                  action = std::move(action)](const engine::Touch& touch) mutable {
             const auto protector = weak.lock();
             if (!protector) return;
             if (const auto number = rects.numberAt(touch)) std::invoke(action, *protector, *number);
