@@ -12,14 +12,14 @@ void RepeatingTimer::start(engine::Node& owner, std::function<void(double)> tick
 
 void RepeatingTimer::stop()
 {
-    if (id_ == 0) return;
-    if (const auto owner = owner_.lock()) {
-        owner->unschedule(id_);
-    } else {
-        engine::Director::get().scheduler().unschedule(id_);
-    }
+    // An owner gone took its timers with it.
+    if (const auto owner = owner_.lock()) owner->unschedule(id_);
     id_ = 0;
     owner_.reset();
 }
 
-bool RepeatingTimer::running() const { return id_ != 0 && engine::Director::get().scheduler().isScheduled(id_); }
+bool RepeatingTimer::running() const
+{
+    const auto owner = owner_.lock();
+    return owner && id_ != 0 && engine::Director::get().scheduler().isScheduled(id_);
+}
