@@ -3,6 +3,7 @@
 #include "engine/Scheduler.h"
 #include "src/ui/screen/SingleRequest.h"
 #include "src/ui/BaseLayer.h"
+#include "src/ui/screen/RepeatingTimer.h"
 
 #include <cstdint>
 #include <memory>
@@ -34,6 +35,7 @@ public:
     std::string_view typeName() const override { return "OnlineReward_layer"; }
     ScreenReplies replies() override;
     bool isModal() const override { return true; }
+    ScreenResources resources() const override;
     void init() override;
     void onUnreadableReply(int command) override;
     void onExit() override { clear_get_info(); }
@@ -72,7 +74,7 @@ private:
     void showClaimNotice();
     void setClaimable(bool claimable);
 
-    engine::TimerId refreshTimer_ = 0;
+    RepeatingTimer refreshTimer_;
     // A tap while the claim is out is ignored: one grant, one request.
     SingleRequest<> claimRequest_{CMD::ONLINE_REWARD_RECIVE_RESP, ServerLink::game};
 };

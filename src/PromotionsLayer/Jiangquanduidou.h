@@ -45,6 +45,7 @@ public:
 
     std::string_view typeName() const override { return "Jiangquanduidou"; }
     ScreenReplies replies() override;
+    ScreenResources resources() const override;
     void init() override;
     void sendFirstRequest() override;
     void onUnreadableReply(int command) override;

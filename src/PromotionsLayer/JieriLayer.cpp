@@ -4,7 +4,6 @@
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
 #include "src/PromotionsLayer/NewsprotResources.h"
-#include "src/config/WritablePath.h"
 #include "src/backpack/BackpackManager.h"
 #include "src/ui/TipPopupLayer.h"
 #include "src/util/StringUtils.h"
@@ -79,9 +78,13 @@ ScreenReplies JieriLayer::replies()
             &JieriLayer::recvClaim);
 }
 
+ScreenResources JieriLayer::resources() const
+{
+    return ScreenResources().writableFolder(NewsprotResources::kFolder);
+}
+
 void JieriLayer::init()
 {
-    addWritableSearchPath(NewsprotResources::kFolder);
     background_ = picture(backgroundOf(isorlingqu));
     background_->setName("festivalPage");
     background_->setPosition(kPageCentre);

@@ -1,9 +1,10 @@
 #include "src/PromotionsLayer/OneRechargeLayer.h"
 
-#include "engine/TouchListener.h"
 #include "host/Host.h"
 #include "src/PromotionsLayer/ActivityBanner.h"
-#include "src/PromotionsLayer/web/WebActivityRequest.h"
+#include "src/PromotionsLayer/web/WebEndpoints.h"
+#include "src/ui/screen/TouchArea.h"
+#include "src/ui/web/WebActivityRequest.h"
 #include "src/config/PlayerField.h"
 #include "src/hostbind/PlayerFields.h"
 #include "src/ui/screen/Notice.h"
@@ -20,11 +21,11 @@ void OneRechargeLayer::init()
 {
     banner_ = ActivityBanner::make(kBannerFrame);
     addChild(banner_);
-    auto listener = engine::TouchListener::forwardingTo(
-        self<OneRechargeLayer>(), &OneRechargeLayer::onBannerTouchBegan, &OneRechargeLayer::ignoreTouch,
-        &OneRechargeLayer::onBannerTouchEnded, &OneRechargeLayer::ignoreTouch);
-    listener->swallowTouches = true;
-    banner_->addTouchListener(std::move(listener));
+    TouchArea(self<OneRechargeLayer>())
+        .began(&OneRechargeLayer::onBannerTouchBegan)
+        .ended(&OneRechargeLayer::OneUrlReq)
+        .swallowing()
+        .addTo(*banner_);
 }
 
 bool OneRechargeLayer::onBannerTouchBegan(const engine::Touch& touch)
@@ -35,10 +36,8 @@ bool OneRechargeLayer::onBannerTouchBegan(const engine::Touch& touch)
 void OneRechargeLayer::OneUrlReq()
 {
     if (!offerPress_.take()) return;
-    WebActivity::Options options;
-    options.onRefused = offerPress_.freeing([] {});
     WebActivity::send(*this, WebEndpoints::oneshop, {std::to_string(playerNumber(PlayerField::USER_ID))},
-                      offerPress_.freeing(bind(&OneRechargeLayer::onOfferReply)), std::move(options));
+                      offerPress_.freeing(&OneRechargeLayer::onOfferReply), {}, offerPress_.freeing([] {}));
 }
 
 void OneRechargeLayer::onOfferReply(const FieldTable& reply)

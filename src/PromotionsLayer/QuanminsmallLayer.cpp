@@ -1,7 +1,7 @@
 #include "src/PromotionsLayer/QuanminsmallLayer.h"
 
-#include "engine/TouchListener.h"
 #include "src/PromotionsLayer/ActivityBanner.h"
+#include "src/ui/screen/TouchArea.h"
 
 std::shared_ptr<QuanminsmallLayer> QuanminsmallLayer::create() { return open<QuanminsmallLayer>(); }
 
@@ -14,9 +14,7 @@ void QuanminsmallLayer::init()
 {
     banner_ = ActivityBanner::make(kBannerFrame);
     addChild(banner_);
-    banner_->addTouchListener(engine::TouchListener::forwardingTo(
-        self<QuanminsmallLayer>(), &QuanminsmallLayer::onBannerTouchBegan, &QuanminsmallLayer::ignoreTouch,
-        &QuanminsmallLayer::ignoreTouch, &QuanminsmallLayer::ignoreTouch));
+    TouchArea(self<QuanminsmallLayer>()).began(&QuanminsmallLayer::onBannerTouchBegan).addTo(*banner_);
 }
 
 bool QuanminsmallLayer::onBannerTouchBegan(const engine::Touch& touch)

@@ -29,7 +29,6 @@ public:
 private:
     // Never claims the touch.
     bool onBannerTouchBegan(const engine::Touch& touch);
-    void ignoreTouch(const engine::Touch&) {}
 
     std::shared_ptr<engine::Node> banner_;
     // Its place in the command's order, so that no other reply is taken for it.

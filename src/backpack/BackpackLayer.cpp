@@ -12,7 +12,6 @@
 #include "src/backpack/BackpackListLayer.h"
 #include "src/backpack/BackpackManager.h"
 #include "src/backpack/BackpackMenu.h"
-#include "src/backpack/BackpackNotice.h"
 #include "src/backpack/LevelGiftPanel.h"
 #include "src/config/ItemAttribute.h"
 #include "src/config/PlayerField.h"
@@ -20,6 +19,7 @@
 #include "src/data/LevelGiftTable.h"
 #include "src/hostbind/HostBind.h"
 #include "src/hostbind/PlayerFields.h"
+#include "src/ui/screen/Notice.h"
 #include "src/util/ui/LayerEffects.h"
 
 #include <array>
@@ -28,7 +28,6 @@ namespace {
 
 using namespace BackpackHost;
 
-constexpr std::array kSheets{"src/backpack/beibao/bbxt.plist", "res/common/common.plist", "res/Artillery/battle.plist"};
 
 constexpr const char* kListReply = "LoginServerPackageReloadResp.LoginServerPackageReloadResp";
 constexpr const char* kOptRequest = "LoginServerPackageReq.LoginServerPackageReq";
@@ -68,9 +67,9 @@ std::optional<Request> answered(RequestsOut<Request>& out, int command)
 
 // The dialog a request went out from, while it is still open.
 template <class Dialog>
-std::shared_ptr<Dialog> stillOpen(const std::weak_ptr<engine::Node>& dialog)
+std::shared_ptr<Dialog> stillOpen(const std::weak_ptr<Dialog>& dialog)
 {
-    auto open = std::dynamic_pointer_cast<Dialog>(dialog.lock());
+    auto open = dialog.lock();
     return open && open->getParent() ? open : nullptr;
 }
 
@@ -116,11 +115,15 @@ void BackpackLayer::onUnreadableReply(int command)
     }
 }
 
+ScreenResources BackpackLayer::resources() const
+{
+    return ScreenResources().sheets(
+        {"src/backpack/beibao/bbxt.plist", "res/common/common.plist", "res/Artillery/battle.plist"});
+}
+
 void BackpackLayer::init()
 {
     addChild(engine::LayerColor::create({0, 0, 0, kDimAlpha}));
-    auto& frames = engine::Director::get().spriteFrames();
-    for (const auto* sheet : kSheets) frames.addSpriteFramesWithFile(sheet);
 
     const engine::Size board = engine::Sprite::imageSize(kMenuBoardFrame).value_or(engine::Size{});
     m_layerMenu = BackpackMenu::create({gVisibleSize.width / 2 - board.width / 2 - 150,
@@ -305,7 +308,7 @@ void BackpackLayer::sendBuyItemCmd(std::int64_t itemId, const std::shared_ptr<Pr
 }
 
 void BackpackLayer::sendPayItemCmd(std::int64_t itemId, std::int64_t count, const std::shared_ptr<PropCell>& cell,
-                                   const std::shared_ptr<engine::Node>& dialog)
+                                   const std::shared_ptr<BackpackBuyDialog>& dialog)
 {
     if (m_buys.send(*this, {++m_itemRequestsSent, itemId, count, cell, dialog}, kBuyRequest,
                     {{"id", itemId}, {"count", count}})) {
@@ -323,10 +326,10 @@ void BackpackLayer::recvBuyPropData(const FieldTable& resp)
 void BackpackLayer::answerBuy(const FieldTable& resp, const BackpackModel::BuyRequest& request)
 {
     // A dialog the player closed learns nothing more: no notice.
-    auto dialog = stillOpen<BackpackBuyDialog>(request.dialog);
+    auto dialog = stillOpen(request.dialog);
     if (dialog) dialog->removeFromParent();
     if (!resp.boolAt("issucc")) {
-        if (dialog) showBackpackNotice(*this, "购买失败");
+        if (dialog) showConfirmNotice(*this, "购买失败");
         return;
     }
     showChanges(
@@ -341,7 +344,7 @@ void BackpackLayer::answerBuy(const FieldTable& resp, const BackpackModel::BuyRe
     const std::int64_t diamonds = resp.intAt("coin");
     if (page) page->showDiamonds(diamonds);
     setPlayerNumber(PlayerField::DIAMONDS, diamonds);
-    if (dialog) showBackpackNotice(*this, "购买成功");
+    if (dialog) showConfirmNotice(*this, "购买成功");
 }
 
 // --- give ---
@@ -359,7 +362,7 @@ void BackpackLayer::sendPresentCmd(PresentRequest request, int sign)
     const nlohmann::json fields{
         {"id", request.itemid}, {"count", request.count}, {"toUserId", request.userid}, {"sign", sign}};
     const BackpackModel::GiveRequest out{++m_itemRequestsSent, sign,        request.itemid, request.count,
-                                         request.userid,       request.cell, getChildByTag(kGiveDialogTag)};
+                                         request.userid,       request.cell, getChildByTag<BackpackGiveDialog>(kGiveDialogTag)};
     if (m_gives.send(*this, out, kGiveRequest, fields)) showRequestsOut();
 }
 
@@ -373,11 +376,11 @@ void BackpackLayer::recvPresentPropData(const FieldTable& resp)
 void BackpackLayer::answerGive(const FieldTable& resp, const BackpackModel::GiveRequest& request)
 {
     // A dialog the player closed learns nothing more: no notice.
-    auto dialog = stillOpen<BackpackGiveDialog>(request.dialog);
+    auto dialog = stillOpen(request.dialog);
     if (!resp.boolAt("issucc")) {
         if (!dialog) return;
         dialog->removeFromParent();
-        showBackpackNotice(*this, "赠送失败");
+        showConfirmNotice(*this, "赠送失败");
         return;
     }
     switch (request.sign) {
@@ -393,5 +396,5 @@ void BackpackLayer::answerGive(const FieldTable& resp, const BackpackModel::Give
     if (dialog) dialog->removeFromParent();
     showChanges(
         m_model.optitemsucc(request.itemid, request.cell, request.count, BackpackModel::kGiven, m_model.m_curLayerIdx));
-    if (dialog) showBackpackNotice(*this, "赠送成功");
+    if (dialog) showConfirmNotice(*this, "赠送成功");
 }

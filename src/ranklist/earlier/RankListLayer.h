@@ -2,7 +2,7 @@
 
 #include "engine/Geometry.h"
 #include "src/ranklist/RankMessages.h"
-#include "src/ui/BaseLayer.h"
+#include "src/ranklist/RankListScreen.h"
 #include "src/util/protobuf/FieldTable.h"
 
 #include <array>
@@ -27,7 +27,7 @@ class RankListMenu;
 //
 // Replies carry neither page nor player: each request keeps what it was
 // about (RequestsOut) and its reply acts on exactly that.
-class RankListLayer : public BaseLayer {
+class RankListLayer : public RankListScreen {
 public:
     using CMD = RankCMD;
     static constexpr int kPages = 10;
@@ -52,13 +52,11 @@ public:
 
     static std::shared_ptr<RankListLayer> create();
 
-    std::string_view typeName() const override { return "RankListLayer"; }
     ScreenReplies replies() override;
-    bool isModal() const override { return true; }
+    ScreenResources resources() const override;
     void init() override;
     void sendFirstRequest() override;
     void onUnreadableReply(int command) override;
-    void onCleanup() override;
 
     // Sends a list request, a like or a claim, and remembers what it was
     // about; false when it did not go out.

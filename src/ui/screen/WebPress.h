@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -10,8 +11,7 @@
 // free again when it completes or is refused.
 //
 //   if (!offerPress_.take()) return;
-//   options.onRefused = offerPress_.freeing([] {});
-//   WebActivity::send(*this, endpoint, values, offerPress_.freeing(bind(&Panel::onOffer)), std::move(options));
+//   WebActivity::send(*this, endpoint, values, offerPress_.freeing(&Panel::onOffer), {}, offerPress_.freeing([] {}));
 class WebPress {
 public:
     bool isOut() const { return *out_; }
@@ -27,13 +27,16 @@ public:
     // Frees the press, for a request that did not go out after all.
     void free() { *out_ = false; }
 
-    // `then`, after the press is freed: for the completion and the refusal.
+    // `then` (a callable or a method), after the press is freed: for the
+    // completion and the refusal. It takes what `then` takes, and nothing else.
     template <class Then>
     auto freeing(Then then) const
     {
-        return [weak = std::weak_ptr<bool>(out_), then = std::move(then)](auto&&... args) {
+        return [weak = std::weak_ptr<bool>(out_), then = std::move(then)](auto&&... args) mutable
+                   requires std::invocable<Then&, decltype(args)...>
+        {
             if (const auto out = weak.lock()) *out = false;
-            then(std::forward<decltype(args)>(args)...);
+            std::invoke(then, std::forward<decltype(args)>(args)...);
         };
     }
 
