@@ -62,6 +62,23 @@ std::optional<FieldTable> acceptedReply(const WebEndpoint& endpoint, const engin
     return reply;
 }
 
+std::function<void(const engine::HttpResponse&)> completion(BaseLayer& owner, const WebEndpoint& endpoint,
+                                                           OnReply onReply, Options options)
+{
+    std::weak_ptr<BaseLayer> weakOwner = owner.self<BaseLayer>();
+    return [weakOwner, endpoint, onReply = std::move(onReply), busy = std::move(options.busy),
+            onRefused = std::move(options.onRefused)](const engine::HttpResponse& response) mutable {
+        busy.reset();
+        const auto protector = weakOwner.lock();
+        if (!protector || protector->isCleanedUp()) return;
+        if (auto reply = acceptedReply(endpoint, response)) {
+            onReply(*reply);
+        } else if (onRefused) {
+            onRefused();
+        }
+    };
+}
+
 void send(BaseLayer& owner, const WebEndpoint& endpoint, std::vector<std::string> values, OnReply onReply,
           Options options)
 {
@@ -71,19 +88,8 @@ void send(BaseLayer& owner, const WebEndpoint& endpoint, std::vector<std::string
     request.url = std::move(*url);
     request.connectTimeoutSeconds = options.timeouts.connectSeconds;
     request.timeoutSeconds = options.timeouts.totalSeconds;
-    std::weak_ptr<BaseLayer> weakOwner = owner.self<BaseLayer>();
-    engine::Director::get().http().get(
-        std::move(request), [weakOwner, endpoint, onReply = std::move(onReply), busy = std::move(options.busy),
-                             onRefused = std::move(options.onRefused)](const engine::HttpResponse& response) mutable {
-            busy.reset();
-            const auto protector = weakOwner.lock();
-            if (!protector || protector->isCleanedUp()) return;
-            if (auto reply = acceptedReply(endpoint, response)) {
-                onReply(*reply);
-            } else if (onRefused) {
-                onRefused();
-            }
-        });
+    engine::Director::get().http().get(std::move(request),
+                                       completion(owner, endpoint, std::move(onReply), std::move(options)));
 }
 
 }  // namespace WebActivity

@@ -50,9 +50,14 @@ std::optional<std::string> address(const WebEndpoint& endpoint, const std::vecto
 // and a JSON array or object. Anything else is logged and gives nothing.
 std::optional<FieldTable> acceptedReply(const WebEndpoint& endpoint, const engine::HttpResponse& response);
 
-// Sends the request for `owner`. On completion, in this order: the busy
-// hold is let go; nothing more when `owner` has been cleaned up meanwhile;
-// then `onReply` with the accepted reply, holding `owner` for the call.
+// What a request for `owner` does with its response, called at most once:
+// in this order, the busy hold is let go; nothing more when `owner` has
+// been cleaned up meanwhile; then `onReply` with the accepted reply (or
+// `onRefused`), holding `owner` for the call.
+std::function<void(const engine::HttpResponse&)> completion(BaseLayer& owner, const WebEndpoint& endpoint,
+                                                           OnReply onReply, Options options);
+
+// Sends the request for `owner`, to be completed as completion() says.
 void send(BaseLayer& owner, const WebEndpoint& endpoint, std::vector<std::string> values, OnReply onReply,
           Options options = {});
 
