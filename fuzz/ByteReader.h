@@ -52,4 +52,13 @@ private:
     std::size_t left_;
 };
 
+// One input played as a script by a fresh Run(ByteReader&).play().
+template <class Run>
+int playScript(const std::uint8_t* data, std::size_t size)
+{
+    ByteReader input(data, size);
+    Run(input).play();
+    return 0;
+}
+
 }  // namespace fuzz

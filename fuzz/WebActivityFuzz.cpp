@@ -219,7 +219,5 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    fuzz::ByteReader input(data, size);
-    Run(input).play();
-    return 0;
+    return fuzz::playScript<Run>(data, size);
 }
