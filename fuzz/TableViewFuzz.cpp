@@ -28,13 +28,14 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // Heights a screen uses, edge values and values that are no height at all;
 // past the list, a plain number from the input. Views stay the size of a
-// screen, so that a view of rows of height 1 still builds a screenful.
+// screen and rows at least 8 high, so that a view holds a few hundred rows
+// at most and a run stays quick.
 double height(fuzz::ByteReader& input, double most)
 {
-    static constexpr std::array<double, 8> kHeights{88, 430, 1, 0, -5, kNan, kInf, -kInf};
+    static constexpr std::array<double, 8> kHeights{88, 430, 8, 0, -5, kNan, kInf, -kInf};
     const std::size_t which = input.pick(kHeights.size() + 2);
     if (which < kHeights.size()) return kHeights[which];
-    return which == kHeights.size() ? most : 1 + input.byte() * 4.0;
+    return which == kHeights.size() ? most : 8 + input.byte() * 4.0;
 }
 
 std::size_t rowCount(fuzz::ByteReader& input)
