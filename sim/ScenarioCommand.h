@@ -31,8 +31,10 @@ enum class Verb {
     Drag,
     Type,
     Tree,
+    Seed,
     Snapshot,
     Expect,
+    Help,
     Quit,
 };
 
@@ -55,6 +57,8 @@ struct ScenarioCommand {
     std::string rest;
     // `rest` parsed, for commands whose rest is JSON.
     nlohmann::json json;
+    // Set when the command's option word (`tree --bounds`) was given.
+    bool option = false;
 
     std::int64_t integer(std::size_t index) const;
     double number(std::size_t index) const;
