@@ -61,7 +61,21 @@ std::optional<FieldTable> acceptedReply(const WebEndpoint& endpoint, const engin
     return reply;
 }
 
-void sendFor(BaseLayer& owner, const WebEndpoint& endpoint, std::vector<std::string> values, Completion completion,
+std::function<void(const engine::HttpResponse&)> completion(BaseLayer& owner, const WebEndpoint& endpoint,
+                                                           Completion complete, Options options)
+{
+    std::weak_ptr<BaseLayer> weakOwner = owner.self<BaseLayer>();
+    return [weakOwner, endpoint, complete = std::move(complete),
+            busy = std::move(options.busy)](const engine::HttpResponse& response) mutable {
+        busy.reset();
+        const auto protector = weakOwner.lock();
+        if (!protector || protector->isCleanedUp()) return;
+        const auto reply = acceptedReply(endpoint, response);
+        complete(*protector, reply ? &*reply : nullptr);
+    };
+}
+
+void sendFor(BaseLayer& owner, const WebEndpoint& endpoint, std::vector<std::string> values, Completion complete,
              Options options)
 {
     auto url = address(endpoint, values);
@@ -70,16 +84,8 @@ void sendFor(BaseLayer& owner, const WebEndpoint& endpoint, std::vector<std::str
     request.url = std::move(*url);
     request.connectTimeoutSeconds = options.timeouts.connectSeconds;
     request.timeoutSeconds = options.timeouts.totalSeconds;
-    std::weak_ptr<BaseLayer> weakOwner = owner.self<BaseLayer>();
-    engine::Director::get().http().get(
-        std::move(request), [weakOwner, endpoint, completion = std::move(completion),
-                             busy = std::move(options.busy)](const engine::HttpResponse& response) mutable {
-            busy.reset();
-            const auto protector = weakOwner.lock();
-            if (!protector || protector->isCleanedUp()) return;
-            const auto reply = acceptedReply(endpoint, response);
-            completion(*protector, reply ? &*reply : nullptr);
-        });
+    engine::Director::get().http().get(std::move(request),
+                                       completion(owner, endpoint, std::move(complete), std::move(options)));
 }
 
 }  // namespace WebActivity

@@ -56,10 +56,14 @@ std::optional<std::string> address(const WebEndpoint& endpoint, const std::vecto
 // and a JSON array or object. Anything else is logged and gives nothing.
 std::optional<FieldTable> acceptedReply(const WebEndpoint& endpoint, const engine::HttpResponse& response);
 
-// Sends the request for `owner`. On completion, in this order: the busy
-// hold is let go; nothing more when `owner` has been cleaned up meanwhile;
-// then `completion`, holding `owner` for the call.
-void sendFor(BaseLayer& owner, const WebEndpoint& endpoint, std::vector<std::string> values, Completion completion,
+// What a request for `owner` does with its response, called at most once:
+// in this order, the busy hold is let go; nothing more when `owner` has
+// been cleaned up meanwhile; then `complete`, holding `owner` for the call.
+std::function<void(const engine::HttpResponse&)> completion(BaseLayer& owner, const WebEndpoint& endpoint,
+                                                           Completion complete, Options options);
+
+// Sends the request for `owner`, to be completed as completion() says.
+void sendFor(BaseLayer& owner, const WebEndpoint& endpoint, std::vector<std::string> values, Completion complete,
              Options options = {});
 
 // Runs a screen's action: one that takes the screen first gets it.
