@@ -20,6 +20,7 @@
 #include "src/ranklist/earlier/RectTouches.h"
 #include "src/ui/TwoLookButton.h"
 #include "src/ui/PromptLayer.h"
+#include "src/util/CreditAmount.h"
 #include "src/util/SelfHandler.h"
 
 #include <algorithm>
@@ -58,10 +59,7 @@ std::optional<T> takeOldest(std::deque<T>& out, std::string_view what)
 // A new currency total from a reply: a whole number of at least 0.
 std::optional<std::int64_t> newTotal(const FieldTable& reply, std::string_view what)
 {
-    const auto score = reply["score"].optInt();
-    if (score && *score >= 0) return score;
-    engine::logLine("RankListLayer: " + std::string(what) + " reply without a new total; nothing written");
-    return std::nullopt;
+    return creditAmount(reply, "score", "RankListLayer: " + std::string(what) + " reply's new total");
 }
 
 }  // namespace
@@ -225,7 +223,7 @@ void RankListLayer::recvRankData(const FieldTable& reply)
     const auto number = takeOldest(listsOut_, "a list");
     if (!number) return;
     page(*number)->setData(reply);
-    if (!isTodayPage(*number) && reply["recv"].asInt() == FINISH_STUS::ENABLE) addReward(*number, reply);
+    if (!isTodayPage(*number) && reply.read<std::int64_t>("recv") == FINISH_STUS::ENABLE) addReward(*number, reply);
     m_isRecv[static_cast<std::size_t>(*number - 1)] = true;
     // A list asked for before the player moved on waits in its page.
     if (*number == selectedPage()) showPage(*number);
