@@ -8,7 +8,6 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "src/util/CreditAmount.h"
 #include "src/PromotionsLayer/duobao/DuobaoCountdownTexts.h"
 #include "src/PromotionsLayer/duobao/DuobaoEntryCount.h"
 #include "src/PromotionsLayer/duobao/DuobaoIssueView.h"
@@ -356,9 +355,7 @@ void JiangquanduobaoLayer::onJoinReply(const FieldTable& reply)
     }
     if (outcome == "success") {
         // The new total, 0 included: the last tickets may have been spent.
-        if (auto tickets = creditAmount(reply, "prizecount", "JiangquanduobaoLayer: prizecount")) {
-            setPlayerNumber(PlayerField::LOTTERY_TICKETS, *tickets);
-        }
+        writeReplyTotal(PlayerField::LOTTERY_TICKETS, reply, "prizecount", "JiangquanduobaoLayer: prizecount");
     }
     showNotice(*this, reply["result"].asString(),
                {.font = kNoticeFont, .fontSize = kNoticeFontSize, .zOrder = kResultNoticeZ});

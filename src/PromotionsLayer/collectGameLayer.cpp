@@ -134,7 +134,7 @@ void collectGameLayer::onExchange(const FieldTable& reply, int exchange)
     if (exchange == 1) {
         host.host_call_out_bank(kExchangeBankReason, row.gift);
     } else if (exchange == 2) {
-        setPlayerNumber(PlayerField::DIAMONDS, playerNumber(PlayerField::DIAMONDS) + row.gift);
+        raisePlayerNumber(PlayerField::DIAMONDS, row.gift, "collectGameLayer: exchange 2");
     }
     getcollectGame_info_from_url();
 }

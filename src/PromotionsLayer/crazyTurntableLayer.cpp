@@ -280,13 +280,14 @@ void crazyTurntableLayer::endOfSpin()
 {
     const DrawReply& draw = t_respRewardData;
     if (draw.drillcoin != kFreeSpin) {
-        setPlayerNumber(PlayerField::DIAMONDS, playerNumber(PlayerField::DIAMONDS) - kSpinDiamonds);
+        const auto left = loweredTotal(playerNumber(PlayerField::DIAMONDS), kSpinDiamonds, "crazyTurntableLayer: spin");
+        if (left) {
+            setPlayerNumber(PlayerField::DIAMONDS, *left);
+        }
     }
     const int field = draw.type == kGoldPrize ? PlayerField::GOLD : PlayerField::DIAMONDS;
     if ((draw.type == kGoldPrize || draw.type == kDiamondPrize) && draw.amount) {
-        if (auto total = raisedTotal(playerNumber(field), *draw.amount, "crazyTurntableLayer: prize")) {
-            setPlayerNumber(field, *total);
-        }
+        raisePlayerNumber(field, *draw.amount, "crazyTurntableLayer: prize");
     }
     setSurplusCount(g_surplusCount);
     host::current().host_play_music(HostSound::WHEEL_PRIZE);

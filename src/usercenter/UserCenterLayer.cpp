@@ -178,7 +178,7 @@ void UserCenterLayer::recvPlayerInfo(const FieldTable& resp)
 
 void UserCenterLayer::recvDebind(const FieldTable& resp)
 {
-    engine::logLine(std::string("player center: unbinding ") + (resp["flag"].asBool() ? "succeeded" : "failed"));
+    engine::logLine(std::string("player center: unbinding ") + (resp.read<bool>("flag").value_or(false) ? "succeeded" : "failed"));
 }
 
 void UserCenterLayer::isorbangding(bool bound)
