@@ -11,10 +11,10 @@ void setPlayerNumber(int slot, std::int64_t total)
 }
 
 std::optional<std::int64_t> writeReplyTotal(int slot, const FieldTable& reply, std::string_view key,
-                                            std::string_view what)
+                                            std::string_view what, std::optional<int> flag)
 {
     const auto total = creditAmount(reply, key, what);
-    if (total) setPlayerNumber(slot, *total);
+    if (total) host::current().host_call_set_userinfo(slot, host::Value(*total), flag);
     return total;
 }
 

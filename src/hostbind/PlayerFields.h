@@ -12,9 +12,10 @@ std::int64_t playerNumber(int slot);
 void setPlayerNumber(int slot, std::int64_t total);
 // Writes the new total the reply carries under `key`, 0 included, when it is
 // a whole number of at least 0; an absent or any other value is logged,
-// naming `what`, and the field stays as it is. Gives the total written.
+// naming `what`, and the field stays as it is. `flag` is the host's optional
+// third argument. Gives the total written.
 std::optional<std::int64_t> writeReplyTotal(int slot, const FieldTable& reply, std::string_view key,
-                                            std::string_view what);
+                                            std::string_view what, std::optional<int> flag = std::nullopt);
 // Raises the field by `gain` through the checked addition; a negative gain
 // or a sum out of range is logged and writes nothing. Gives the total written.
 std::optional<std::int64_t> raisePlayerNumber(int slot, std::int64_t gain, std::string_view what);

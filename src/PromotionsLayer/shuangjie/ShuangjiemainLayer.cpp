@@ -46,15 +46,6 @@ std::shared_ptr<engine::Animation> chestAnimation()
     return engine::Animation::createWithImageFiles(files, ShuangjiemainLayer::kFrameSeconds);
 }
 
-// Writes one total of an information reply, when it is a whole number of at
-// least 0.
-void writeTotal(int slot, const FieldTable& reply, std::string_view key, std::string_view what)
-{
-    if (const auto total = creditAmount(reply, key, what)) {
-        host::current().host_call_set_userinfo(slot, host::Value(*total), kInfoWriteMark);
-    }
-}
-
 }  // namespace
 
 std::shared_ptr<ShuangjiemainLayer> ShuangjiemainLayer::create() { return open<ShuangjiemainLayer>(); }
@@ -148,9 +139,10 @@ void ShuangjiemainLayer::recvInfo(const FieldTable& reply)
     // Another page's request may be answered while this one, incomplete,
     // waits to close.
     if (!shuangjielayer) return;
-    writeTotal(PlayerField::GOLD, reply, "score", "ShuangjiemainLayer: gold");
-    writeTotal(PlayerField::BANK_GOLD, reply, "bankscore", "ShuangjiemainLayer: bank gold");
-    writeTotal(PlayerField::LOTTERY_TICKETS, reply, "coupon", "ShuangjiemainLayer: lottery tickets");
+    writeReplyTotal(PlayerField::GOLD, reply, "score", "ShuangjiemainLayer: gold", kInfoWriteMark);
+    writeReplyTotal(PlayerField::BANK_GOLD, reply, "bankscore", "ShuangjiemainLayer: bank gold", kInfoWriteMark);
+    writeReplyTotal(PlayerField::LOTTERY_TICKETS, reply, "coupon", "ShuangjiemainLayer: lottery tickets",
+                    kInfoWriteMark);
     // What the host holds now: the reply's totals where it carried them.
     setusriinfoown(std::to_string(playerNumber(PlayerField::USER_ID)),
                    std::to_string(playerNumber(PlayerField::GOLD)),

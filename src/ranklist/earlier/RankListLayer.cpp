@@ -56,12 +56,6 @@ std::optional<T> takeOldest(std::deque<T>& out, std::string_view what)
     return oldest;
 }
 
-// A new currency total from a reply: a whole number of at least 0.
-std::optional<std::int64_t> newTotal(const FieldTable& reply, std::string_view what)
-{
-    return creditAmount(reply, "score", "RankListLayer: " + std::string(what) + " reply's new total");
-}
-
 }  // namespace
 
 std::shared_ptr<RankListLayer> RankListLayer::create() { return open<RankListLayer>(); }
@@ -251,11 +245,11 @@ void RankListLayer::recvThumbData(const FieldTable& reply, int errorCode)
     }
     const auto gold = playerNumber(PlayerField::GOLD);
     target->refreshDianZanBtn(like->userID);
-    const auto total = newTotal(reply, "like");
+    const auto total = writeReplyTotal(PlayerField::GOLD, reply, "score", "RankListLayer: like");
     if (!total) return;
-    setPlayerNumber(PlayerField::GOLD, *total);
     removeChildByTag(kToastTag);
-    auto toast = PromptLayer::create("\"点赞\"成功,获得" + std::to_string(*total - gold) + "金币!", 1.0);
+    const auto bonus = loweredTotal(*total, gold, "RankListLayer: like bonus").value_or(0);
+    auto toast = PromptLayer::create("\"点赞\"成功,获得" + std::to_string(bonus) + "金币!", 1.0);
     toast->setPositionY(toast->getPositionY() - kToastDrop);
     addChild(toast, kTopZ, kToastTag);
 }
@@ -271,7 +265,7 @@ void RankListLayer::recvRewardData(const FieldTable& reply, int errorCode)
     }
     // Yesterday's big spenders are paid in lottery tickets, the others in gold.
     const int currency = *number == 2 ? PlayerField::LOTTERY_TICKETS : PlayerField::GOLD;
-    if (const auto total = newTotal(reply, "claim")) setPlayerNumber(currency, *total);
+    writeReplyTotal(currency, reply, "score", "RankListLayer: claim");
     target->refreshRewardBtn();
     createTip(*number, target->m_recvCnt);
 }
