@@ -35,6 +35,8 @@ struct FieldPlan {
     bool packable = false;
     // A singular non-message field: read straight into its member.
     bool direct = false;
+    // Absent (null) until the bytes carry it.
+    bool presence = false;
     FieldKind elementKind = FieldKind::Null;
     const MessagePlan* message = nullptr;
 };
@@ -347,6 +349,7 @@ const MessagePlan& ProtobufDecoder::State::planFor(const pb::Descriptor& type)
         field.packable = descriptor.is_packable();
         field.elementKind = kindOf(field.encoding);
         field.direct = !field.repeated && field.elementKind != FieldKind::Table;
+        field.presence = !field.repeated && descriptor.has_presence();
         plan.fields.push_back(field);
         plan.defaults.push_back(defaultOf(descriptor, field.elementKind));
         maxNumber = std::max(maxNumber, field.number);
@@ -394,7 +397,7 @@ bool ProtobufDecoder::State::decodeMessage(const MessagePlan& plan, const char* 
         const FieldPlan& field = plan.fields[index];
         if (field.direct && wireType == field.wireType) {
             FieldNode& member = (*nodes)[start + index];
-            member.kind = field.elementKind;
+            if (field.presence) member.kind = field.elementKind;
             // The usual integers are read here: branches on them are better
             // predicted than readScalar's jump table.
             if (field.encoding == Encoding::Int32 || field.encoding == Encoding::Int64) {
@@ -494,6 +497,7 @@ std::optional<FieldTable> ProtobufDecoder::decode(const pb::Descriptor& type, st
     auto document = std::make_shared<FieldDocument>();
     document->body.assign(bytes);
     document->keyOwner = std::move(descriptorOwner);
+    document->listsAbsentMembers = true;
     auto& nodes = document->nodes;
     // Empty sub-messages can multiply a few bytes into many default members;
     // the budget keeps a hostile body from taking all memory. Repeated
