@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -11,6 +12,7 @@ struct Vec2 {
     Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
     Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
     Vec2 operator*(double s) const { return {x * s, y * s}; }
+    bool isFinite() const { return std::isfinite(x) && std::isfinite(y); }
     bool operator==(const Vec2&) const = default;
 };
 
@@ -18,6 +20,7 @@ struct Size {
     double width = 0;
     double height = 0;
 
+    bool isFinite() const { return std::isfinite(width) && std::isfinite(height); }
     bool operator==(const Size&) const = default;
 };
 

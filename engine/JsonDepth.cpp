@@ -56,7 +56,14 @@ bool isJsonDepthWithinLimit(const nlohmann::json& value, std::string_view what)
 
 nlohmann::json parseJsonWithinDepth(std::string_view text, std::string_view what)
 {
-    if (!isJsonDepthWithinLimit(text, what)) return nlohmann::json(nlohmann::json::value_t::discarded);
+    const nlohmann::json refused(nlohmann::json::value_t::discarded);
+    // The JSON library ends its input at a NUL, so "[1]\0<html>" would
+    // read as [1] and whatever follows the NUL would go unseen.
+    if (text.find('\0') != std::string_view::npos) {
+        logLine("json: " + std::string(what) + " holds a NUL byte; not JSON");
+        return refused;
+    }
+    if (!isJsonDepthWithinLimit(text, what)) return refused;
     return nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
 }
 

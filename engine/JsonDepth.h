@@ -18,7 +18,9 @@ bool isJsonDepthWithinLimit(std::string_view text, std::string_view what);
 bool isJsonDepthWithinLimit(const nlohmann::json& value, std::string_view what);
 
 // nlohmann::json::parse(text, nullptr, false) after the check: a discarded
-// value when `text` nests too deep or is not JSON.
+// value when `text` nests too deep or is not JSON. One JSON value with
+// white space around it is JSON; anything else after it, a NUL byte
+// included, is not (logged for the NUL, which the library would stop at).
 nlohmann::json parseJsonWithinDepth(std::string_view text, std::string_view what);
 
 }  // namespace engine

@@ -61,7 +61,9 @@ std::optional<Url> partsOf(CURLU* handle)
     if (url.scheme != "http" && url.scheme != "https") return std::nullopt;
     url.host = lower(partOf(handle, CURLUPART_HOST).value_or(""));
     if (url.host.ends_with('.')) url.host.pop_back();
-    if (url.host.empty()) return std::nullopt;
+    // libcurl gives the host unescaped and writes it so into the rebuilt
+    // address: "%c5" would come back as a raw non-ASCII byte.
+    if (url.host.empty() || !std::ranges::all_of(url.host, isUrlChar)) return std::nullopt;
     if (const auto port = partOf(handle, CURLUPART_PORT)) url.port = std::stoi(*port);  // checked by curl
     auto text = partOf(handle, CURLUPART_URL);
     if (!text) return std::nullopt;

@@ -1,6 +1,6 @@
 // Addresses read by our URL parser and by libcurl, which fetches them: both
 // must agree on scheme, host and port, or a check could pass one host while
-// the fetch goes to another.
+// the fetch goes to another; and the rebuilt address reads as itself.
 #include "engine/Url.h"
 #include "fuzz/FuzzCheck.h"
 
@@ -94,6 +94,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!fetched) fuzz::fail("libcurl refuses the rebuilt address " + ours->text);
     if (*fetched != checked) {
         fuzz::fail("rebuilt address read two ways: checked " + shown(checked) + ", fetched " + shown(*fetched));
+    }
+    // The rebuilt address is handed on and checked again elsewhere: it must
+    // read as itself.
+    const auto again = engine::Url::parse(ours->text);
+    if (!again) fuzz::fail("the rebuilt address " + ours->text + " is refused");
+    if (again->text != ours->text || again->host != ours->host || again->port != ours->port) {
+        fuzz::fail("the rebuilt address " + ours->text + " reads as " + again->text);
     }
     return 0;
 }

@@ -1,10 +1,26 @@
 #include "engine/ui/ScrollView.h"
 
+#include "engine/Log.h"
 #include "engine/TouchListener.h"
 
 #include <algorithm>
+#include <string>
 
 namespace engine::ui {
+namespace {
+
+// A NaN or infinite size or place would spread into every row and edge
+// computed from it; it is refused where it comes in.
+bool isFiniteOrLogged(bool finite, std::string_view what, double a, double b)
+{
+    if (!finite) {
+        logLine("scroll view: " + std::string(what) + " (" + std::to_string(a) + ", " + std::to_string(b) +
+                ") is not finite; refused");
+    }
+    return finite;
+}
+
+}  // namespace
 
 std::shared_ptr<ScrollView> ScrollView::create()
 {
@@ -25,12 +41,17 @@ void ScrollView::setup()
 
 void ScrollView::setContentSize(Size size)
 {
+    if (!isFiniteOrLogged(size.isFinite(), "a view size", size.width, size.height)) return;
     const double topGap = inner_ ? topGapOfInner() : 0;
     Layout::setContentSize(size);
     if (inner_) resizeInner(inner_->getContentSize(), topGap);
 }
 
-void ScrollView::setInnerContainerSize(Size size) { resizeInner(size, topGapOfInner()); }
+void ScrollView::setInnerContainerSize(Size size)
+{
+    if (!isFiniteOrLogged(size.isFinite(), "a content size", size.width, size.height)) return;
+    resizeInner(size, topGapOfInner());
+}
 
 double ScrollView::topGapOfInner() const
 {
@@ -153,6 +174,7 @@ void ScrollView::stepAutoScroll(double dt)
 
 void ScrollView::moveInnerContainer(Vec2 position)
 {
+    if (!isFiniteOrLogged(position.isFinite(), "a content offset", position.x, position.y)) return;
     if (position == inner_->getPosition()) return;
     inner_->setPosition(position);
     onInnerContainerMoved();

@@ -30,7 +30,8 @@ enum class ScrollViewEventType {
 // listener SCROLLING (and SCROLL_TO_* when it reaches an edge); a drag that
 // moved the container is framed by SCROLLING_BEGAN and SCROLLING_ENDED. The
 // view does not swallow touches by default, so widgets inside it still see
-// the touches that scroll it.
+// the touches that scroll it. A view size, container size or offset that
+// is not finite is refused with a log line.
 class ScrollView : public Layout {
 public:
     using EventCallback = std::function<void(const std::shared_ptr<Node>& sender, ScrollViewEventType type)>;

@@ -1,16 +1,54 @@
 #include "engine/ui/TableView.h"
 
+#include "engine/Log.h"
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string>
+#include <utility>
 
 namespace engine::ui {
+namespace {
+
+// Sets a flag or count for a scope and puts the old value back, also when a
+// callback throws.
+template <class T>
+class ScopedValue {
+public:
+    ScopedValue(T& value, T during) : value_(value), before_(std::exchange(value, during)) {}
+    ~ScopedValue() { value_ = before_; }
+    ScopedValue(const ScopedValue&) = delete;
+    ScopedValue& operator=(const ScopedValue&) = delete;
+
+private:
+    T& value_;
+    T before_;
+};
+
+// A whole number of rows from 0 to `most`: NaN and anything below 0 is 0.
+// Compared as doubles first, since casting a double past the range of
+// std::size_t is undefined.
+std::size_t wholeRows(double rows, std::size_t most)
+{
+    if (!(rows > 0)) return 0;
+    if (rows >= static_cast<double>(most)) return most;
+    return std::min(static_cast<std::size_t>(rows), most);
+}
+
+}  // namespace
 
 std::shared_ptr<TableView> TableView::create(Size viewSize, Size cellSize)
 {
     auto view = make<TableView>();
     view->setup();
     view->setDirection(ScrollDirection::VERTICAL);
-    view->cellSize_ = cellSize;
+    if (cellSize.isFinite()) {
+        view->cellSize_ = cellSize;
+    } else {
+        logLine("table view: a cell size of (" + std::to_string(cellSize.width) + ", " +
+                std::to_string(cellSize.height) + ") is not finite; refused");
+    }
     view->setContentSize(viewSize);
     return view;
 }
@@ -23,11 +61,42 @@ TableView::~TableView()
 
 void TableView::reloadData()
 {
+    if (working_ == 0) {
+        runWork(&TableView::reload);
+    } else if (inAskedReload_) {
+        logLine("table view: reloadData asked again by the reload it asked for; dropped");
+    } else {
+        reloadAsked_ = true;
+    }
+}
+
+void TableView::runWork(void (TableView::*work)())
+{
     const auto self = shared_from_this();
-    const auto leaving = live_;
-    live_.clear();
+    {
+        const ScopedValue working(working_, working_ + 1);
+        (this->*work)();
+    }
+    if (working_ > 0 || !reloadAsked_ || isCleanedUp()) return;
+    reloadAsked_ = false;
+    const ScopedValue asked(inAskedReload_, true);
+    runWork(&TableView::reload);
+}
+
+void TableView::reload()
+{
+    const auto leaving = std::exchange(live_, {});
     for (const auto& cell : leaving) recycle(cell);
-    count_ = source_.numberOfCells ? source_.numberOfCells(*this) : 0;
+    if (isCleanedUp()) return;
+    const std::size_t count = source_.numberOfCells ? source_.numberOfCells(*this) : 0;
+    const double height = cellSize_.height * static_cast<double>(count);
+    if (std::isfinite(height)) {
+        count_ = count;
+    } else {
+        logLine("table view: " + std::to_string(count) + " rows of height " + std::to_string(cellSize_.height) +
+                " are too tall to show; none shown");
+        count_ = 0;
+    }
     setInnerContainerSize({getViewSize().width, cellSize_.height * static_cast<double>(count_)});
     const Vec2 top{0, getViewSize().height - getInnerContainerSize().height};
     if (getContentOffset() != top) setContentOffset(top);
@@ -61,16 +130,15 @@ void TableView::onInnerContainerMoved()
 TableView::Range TableView::rangeInView() const
 {
     const double rowHeight = cellSize_.height;
-    if (count_ == 0 || rowHeight <= 0) return {};
+    if (count_ == 0 || !(rowHeight > 0)) return {};
     const double contentTop = getInnerContainerSize().height + getContentOffset().y;
     // From the content's top edge down to the view's top and bottom edges.
     const double toViewTop = contentTop - getViewSize().height;
     const double toViewBottom = contentTop;
-    const double count = static_cast<double>(count_);
-    const double first = std::clamp(std::floor(toViewTop / rowHeight), 0.0, count);
-    const double end = std::clamp(std::ceil(toViewBottom / rowHeight), 0.0, count);
+    const std::size_t first = wholeRows(std::floor(toViewTop / rowHeight), count_);
+    const std::size_t end = wholeRows(std::ceil(toViewBottom / rowHeight), count_);
     if (first >= end) return {};
-    return {static_cast<std::size_t>(first), static_cast<std::size_t>(end)};
+    return {first, end};
 }
 
 void TableView::updateCells()
@@ -81,8 +149,12 @@ void TableView::updateCells()
         moved_ = true;
         return;
     }
-    const auto self = shared_from_this();
-    updating_ = true;
+    runWork(&TableView::placeRowsInView);
+}
+
+void TableView::placeRowsInView()
+{
+    const ScopedValue updating(updating_, true);
     do {
         moved_ = false;
         const Range range = rangeInView();
@@ -92,20 +164,30 @@ void TableView::updateCells()
         live_ = kept;
         for (const auto& cell : leaving) recycle(cell);
 
-        std::vector<std::shared_ptr<TableViewCell>> next;
-        next.reserve(range.end - range.first);
+        building_.clear();
         auto keptCell = kept.begin();
         for (std::size_t idx = range.first; idx < range.end && !isCleanedUp() && !moved_; ++idx) {
             if (keptCell != kept.end() && (*keptCell)->getIdx() == idx) {
-                next.push_back(*keptCell++);
+                building_.push_back(*keptCell++);
             } else {
-                buildCell(idx, next);
+                buildCell(idx);
             }
         }
-        next.insert(next.end(), keptCell, kept.end());
-        live_ = std::move(next);
+        building_.insert(building_.end(), keptCell, kept.end());
+        live_ = std::exchange(building_, {});
+        // Rows kept from before a reload that changed the content's height
+        // move with its top edge.
+        const double contentHeight = getInnerContainerSize().height;
+        for (const auto& cell : live_) {
+            cell->setPosition(0, contentHeight - cellSize_.height * static_cast<double>(cell->getIdx() + 1));
+        }
     } while (moved_ && !isCleanedUp());
-    updating_ = false;
+}
+
+bool TableView::isInView(const TableViewCell& cell) const
+{
+    const auto same = [&cell](const auto& live) { return live.get() == &cell; };
+    return std::ranges::any_of(live_, same) || std::ranges::any_of(building_, same);
 }
 
 void TableView::recycle(const std::shared_ptr<TableViewCell>& cell)
@@ -113,29 +195,38 @@ void TableView::recycle(const std::shared_ptr<TableViewCell>& cell)
     if (recycledCallback_) {
         auto callback = recycledCallback_;
         callback(*this, *cell);
+        // The callback may have moved the content and built the row again.
+        if (isInView(*cell)) return;
     }
     cell->removeFromParent(false);
     free_.push_back(cell);
     const double rowHeight = std::max(cellSize_.height, 1.0);
-    const auto mostInView = static_cast<std::size_t>(std::ceil(getViewSize().height / rowHeight)) + 1;
+    const std::size_t mostInView =
+        wholeRows(std::ceil(getViewSize().height / rowHeight), std::numeric_limits<std::size_t>::max() - 1) + 1;
     while (free_.size() > mostInView) {
         free_.front()->cleanupTree();
         free_.pop_front();
     }
 }
 
-void TableView::buildCell(std::size_t idx, std::vector<std::shared_ptr<TableViewCell>>& into)
+void TableView::buildCell(std::size_t idx)
 {
     auto cell = source_.cellAtIndex ? source_.cellAtIndex(*this, idx) : nullptr;
     if (!cell || isCleanedUp()) return;
+    if (isInView(*cell)) {
+        logLine("table view: the row built for " + std::to_string(idx) + " is in view as row " +
+                std::to_string(cell->getIdx()) + "; refused");
+        return;
+    }
+    // Handed back without dequeueCell: it is no longer free to hand out.
+    std::erase(free_, cell);
     cell->setIdx(idx);
     cell->setContentSize(cellSize_);
-    cell->setPosition(0, getInnerContainerSize().height - cellSize_.height * static_cast<double>(idx + 1));
     if (cell->getParent() != getInnerContainer()) {
         cell->removeFromParent(false);
         getInnerContainer()->addChild(cell);
     }
-    into.push_back(std::move(cell));
+    building_.push_back(std::move(cell));
 }
 
 }  // namespace engine::ui

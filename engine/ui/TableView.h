@@ -18,6 +18,14 @@ namespace engine::ui {
 // inner container's position: its y is the height of the content's lower
 // edge above the view's lower edge (view minus content at the top, 0 with
 // the last row at the bottom).
+//
+// The callbacks may call back into the table. A reloadData asked for while
+// the table is at work (inside the row count, a row builder, the recycle
+// callback, or a scroll callback they set off) runs once that work is done,
+// as one reload however often it was asked; one asked for again by that
+// reload's own callbacks is dropped with a log line, so a data source that
+// asks on every row still settles. A row the builder hands back while it is
+// in view is refused with a log line and its place left empty.
 class TableView : public ScrollView {
 public:
     struct DataSource {
@@ -29,6 +37,7 @@ public:
     using TableCallback = std::function<void(TableView&)>;
     using CellCallback = std::function<void(TableView&, TableViewCell&)>;
 
+    // A cell size that is not finite is refused (logged): no rows show.
     static std::shared_ptr<TableView> create(Size viewSize, Size cellSize);
     ~TableView() override;
 
@@ -67,10 +76,16 @@ private:
         bool holds(std::size_t idx) const { return idx >= first && idx < end; }
     };
 
+    // Runs `work` while the table counts as at work; a reload asked for
+    // meanwhile runs once the outermost work is done.
+    void runWork(void (TableView::*work)());
+    void reload();
     Range rangeInView() const;
     void updateCells();
+    void placeRowsInView();
+    bool isInView(const TableViewCell& cell) const;
     void recycle(const std::shared_ptr<TableViewCell>& cell);
-    void buildCell(std::size_t idx, std::vector<std::shared_ptr<TableViewCell>>& into);
+    void buildCell(std::size_t idx);
 
     DataSource source_;
     TableCallback scrollCallback_;
@@ -78,7 +93,12 @@ private:
     Size cellSize_;
     std::size_t count_ = 0;
     std::vector<std::shared_ptr<TableViewCell>> live_;
+    // The rows of a pass under way, top first; live_ once it is done.
+    std::vector<std::shared_ptr<TableViewCell>> building_;
     std::deque<std::shared_ptr<TableViewCell>> free_;
+    int working_ = 0;
+    bool reloadAsked_ = false;
+    bool inAskedReload_ = false;
     bool updating_ = false;
     bool moved_ = false;
 };

@@ -36,11 +36,15 @@ std::string ratioText(int expPerMinute)
 
 std::shared_ptr<LevelAndVIPInfo> LevelAndVIPInfo::create_layer(std::function<void()> close_callback)
 {
-    engine::Director::get().spriteFrames().addSpriteFramesWithFile(kSheet);
     return open<LevelAndVIPInfo>(std::move(close_callback));
 }
 
 LevelAndVIPInfo::LevelAndVIPInfo(std::function<void()> onClose) : close_callback(std::move(onClose)) {}
+
+ScreenResources LevelAndVIPInfo::resources() const
+{
+    return ScreenResources().sheets({kSheet});
+}
 
 void LevelAndVIPInfo::init()
 {

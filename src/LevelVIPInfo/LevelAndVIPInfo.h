@@ -30,6 +30,7 @@ public:
 
     std::string_view typeName() const override { return "LevelAndVIPInfo"; }
     bool isModal() const override { return true; }
+    ScreenResources resources() const override;
     void init() override;
 
     void clickLVcallBack();

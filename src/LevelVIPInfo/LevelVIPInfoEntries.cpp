@@ -1,10 +1,8 @@
-#include "engine/ErrorBoundary.h"
 #include "src/LevelVIPInfo/LevelAndVIPInfo.h"
 #include "src/entries.h"
+#include "src/ui/screen/HostEntry.h"
 
 std::shared_ptr<engine::Node> runLevelAndVIPInfoLayer(const std::string&)
 {
-    std::shared_ptr<engine::Node> panel;
-    engine::runGuarded([&] { panel = LevelAndVIPInfo::create_layer(); });
-    return panel;
+    return makeForHost([] { return LevelAndVIPInfo::create_layer(); });
 }

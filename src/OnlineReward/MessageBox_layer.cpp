@@ -32,15 +32,17 @@ std::shared_ptr<engine::Label> addLabel(engine::Node& parent, const std::string&
 
 std::shared_ptr<MessageBox_layer> MessageBox_layer::create_layer(std::int64_t fishScore, std::int64_t coupon, int type)
 {
-    auto& frames = engine::Director::get().spriteFrames();
-    frames.addSpriteFramesWithFile("res/common/common.plist");
-    frames.addSpriteFramesWithFile("src/OnlineReward/res/VIPLevelRewardInfo.plist");
     return open<MessageBox_layer>(fishScore, coupon, type);
 }
 
 MessageBox_layer::MessageBox_layer(std::int64_t fishScore, std::int64_t coupon, int type)
     : fishScore_(fishScore), coupon_(coupon), type_(type)
 {
+}
+
+ScreenResources MessageBox_layer::resources() const
+{
+    return ScreenResources().sheets({"res/common/common.plist", "src/OnlineReward/res/VIPLevelRewardInfo.plist"});
 }
 
 void MessageBox_layer::init()

@@ -8,10 +8,10 @@
 namespace engine {
 class Label;
 class Sprite;
-namespace ui {
+}  // namespace engine
+namespace engine::ui {
 class Button;
 }
-}  // namespace engine
 
 // The modal notice that confirms a reward. Its one button closes the window
 // it was added to, and the notice with it.
@@ -27,6 +27,7 @@ public:
 
     std::string_view typeName() const override { return "MessageBox_layer"; }
     bool isModal() const override { return true; }
+    ScreenResources resources() const override;
     void init() override;
 
     std::shared_ptr<engine::Label> title;

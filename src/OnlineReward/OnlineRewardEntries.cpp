@@ -1,21 +1,14 @@
-#include "engine/Director.h"
-#include "engine/ErrorBoundary.h"
-#include "engine/Scene.h"
 #include "src/OnlineReward/OnlineReward_layer.h"
 #include "src/OnlineReward/OnlineReward_logol_layer.h"
 #include "src/entries.h"
+#include "src/ui/screen/HostEntry.h"
 
 std::shared_ptr<engine::Node> runOnlineRewardlogolLayer(const std::string&)
 {
-    std::shared_ptr<engine::Node> icon;
-    engine::runGuarded([&] { icon = OnlineReward_logol_layer::create_layer(); });
-    return icon;
+    return makeForHost([] { return OnlineReward_logol_layer::create_layer(); });
 }
 
 void runOnlineRewardLayer(const std::string&)
 {
-    engine::runGuarded([] {
-        auto window = OnlineReward_layer::create_layer();
-        if (auto scene = engine::Director::get().getRunningScene()) scene->addChild(window);
-    });
+    openOnRunningScene("runOnlineRewardLayer", [] { return OnlineReward_layer::create_layer(); });
 }

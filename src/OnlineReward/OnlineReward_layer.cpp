@@ -75,11 +75,15 @@ ScreenReplies OnlineReward_layer::replies()
             &OnlineReward_layer::recvClaim);
 }
 
+ScreenResources OnlineReward_layer::resources() const
+{
+    // The icon loads this sheet too; the host may open the window without one.
+    return ScreenResources().sheets({"src/OnlineReward/res/OnLineReward.plist"});
+}
+
 void OnlineReward_layer::init()
 {
     addChild(engine::LayerColor::create({0, 0, 0, kDimAlpha}));
-    // The icon loads this sheet too; the host may open the window without one.
-    engine::Director::get().spriteFrames().addSpriteFramesWithFile("src/OnlineReward/res/OnLineReward.plist");
     ScreenLayout layout(typeName(), kLayoutFile);
     hoursLabel = layout.required<engine::ui::Text>("BitmapFontLabel_1");
     minutesLabel = layout.required<engine::ui::Text>("BitmapFontLabel_1_0");
@@ -174,8 +178,7 @@ void OnlineReward_layer::set_get_time(const std::shared_ptr<engine::Node>& conte
 
 void OnlineReward_layer::countdown()
 {
-    clear_get_info();
-    refreshTimer_ = schedule(bind(&OnlineReward_layer::countdown_show), kRefreshSeconds);
+    refreshTimer_.start(*this, bind(&OnlineReward_layer::countdown_show), kRefreshSeconds);
 }
 
 void OnlineReward_layer::countdown_show()
@@ -204,8 +207,7 @@ void OnlineReward_layer::setClaimable(bool claimable)
 
 void OnlineReward_layer::clear_get_info()
 {
-    if (refreshTimer_ != 0) unschedule(refreshTimer_);
-    refreshTimer_ = 0;
+    refreshTimer_.stop();
 }
 
 void OnlineReward_layer::onClose()

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Scheduler.h"
 #include "src/net/RequestInFlight.h"
 #include "src/ui/BaseLayer.h"
+#include "src/ui/screen/RepeatingTimer.h"
 
 #include <cstdint>
 #include <memory>
@@ -34,6 +34,7 @@ public:
     std::string_view typeName() const override { return "OnlineReward_layer"; }
     ScreenReplies replies() override;
     bool isModal() const override { return true; }
+    ScreenResources resources() const override;
     void init() override;
     void onUnreadableReply(int command) override;
     void onExit() override { clear_get_info(); }
@@ -72,7 +73,7 @@ private:
     void showClaimNotice();
     void setClaimable(bool claimable);
 
-    engine::TimerId refreshTimer_ = 0;
+    RepeatingTimer refreshTimer_;
     // A tap while the claim is out is ignored: one grant, one request.
     RequestInFlight claimRequest_{"OnlineReward_layer: claim"};
 };

@@ -43,9 +43,6 @@ std::shared_ptr<engine::Animation> claimableAnimation()
 
 std::shared_ptr<OnlineReward_logol_layer> OnlineReward_logol_layer::create_layer()
 {
-    auto& frames = engine::Director::get().spriteFrames();
-    frames.addSpriteFramesWithFile("src/OnlineReward/res/OnLineReward.plist");
-    frames.addSpriteFramesWithFile("res/texiaopl/zaixianlingjiangpls.plist");
 
     auto icon = open<OnlineReward_logol_layer>();
     setOpenLayerAnimation(icon);
@@ -58,6 +55,12 @@ ScreenReplies OnlineReward_logol_layer::replies()
         .descriptors("src/OnlineReward/pb/", {"GameServerOnlieRewardResp"})
         .on(ONLINE_REWARD_RESP, "GameServerOnlieRewardResp.GameServerOnlieRewardResp",
             &OnlineReward_logol_layer::recvSchedule);
+}
+
+ScreenResources OnlineReward_logol_layer::resources() const
+{
+    return ScreenResources().sheets(
+        {"src/OnlineReward/res/OnLineReward.plist", "res/texiaopl/zaixianlingjiangpls.plist"});
 }
 
 void OnlineReward_logol_layer::init()
@@ -81,7 +84,7 @@ void OnlineReward_logol_layer::init()
 
     // A second icon takes over: the first one's timer stops.
     if (auto previous = currentIcon().lock(); previous && previous.get() != this) {
-        previous->stopTimer();
+        previous->timer_.stop();
         previous->setVisible(false);
     }
     currentIcon() = self<OnlineReward_logol_layer>();
@@ -105,14 +108,7 @@ int OnlineReward_logol_layer::funGetNextStep() const { return onlineRewardState(
 
 void OnlineReward_logol_layer::countdown()
 {
-    stopTimer();
-    timer_ = schedule(bind(&OnlineReward_logol_layer::tick), 1.0);
-}
-
-void OnlineReward_logol_layer::stopTimer()
-{
-    if (timer_ != 0) unschedule(timer_);
-    timer_ = 0;
+    timer_.start(*this, bind(&OnlineReward_logol_layer::tick), 1.0);
 }
 
 std::string OnlineReward_logol_layer::countdownText(std::int64_t seconds)
@@ -152,7 +148,7 @@ void OnlineReward_logol_layer::onButtonTapped()
 
 void OnlineReward_logol_layer::onExit()
 {
-    stopTimer();
+    timer_.stop();
     // Only the icon that counts owns the shared state; a superseded one
     // leaving must not wipe the schedule its successor shows.
     if (currentIcon().lock().get() == this) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Scheduler.h"
 #include "src/ui/BaseLayer.h"
+#include "src/ui/screen/RepeatingTimer.h"
 
 #include <cstdint>
 #include <memory>
@@ -30,6 +30,7 @@ public:
 
     std::string_view typeName() const override { return "OnlineReward_logol_layer"; }
     ScreenReplies replies() override;
+    ScreenResources resources() const override;
     void init() override;
     void onExit() override;
 
@@ -50,7 +51,6 @@ public:
 private:
     void recvSchedule(const FieldTable& reply);
     void onButtonTapped();
-    void stopTimer();
 
-    engine::TimerId timer_ = 0;
+    RepeatingTimer timer_;
 };

@@ -5,7 +5,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "src/PromotionsLayer/NewsprotResources.h"
-#include "src/config/WritablePath.h"
 #include "src/config/PlayerField.h"
 #include "src/hostbind/PlayerFields.h"
 #include "src/net/SendRequest.h"
@@ -48,9 +47,13 @@ ScreenReplies Jiangquanduidou::replies()
         .on(CMD::LOGIN_SERVER_ACTIVITY_EXECUTE, kExchangeReply, &Jiangquanduidou::recvExchange);
 }
 
+ScreenResources Jiangquanduidou::resources() const
+{
+    return ScreenResources().writableFolder(NewsprotResources::kFolder);
+}
+
 void Jiangquanduidou::init()
 {
-    addWritableSearchPath(NewsprotResources::kFolder);
     auto background = picture("roomsportduiprizebg.png");
     background->setName("exchangeBg");
     background->setPosition(kBackgroundCentre);

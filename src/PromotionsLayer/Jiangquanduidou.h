@@ -46,6 +46,7 @@ public:
 
     std::string_view typeName() const override { return "Jiangquanduidou"; }
     ScreenReplies replies() override;
+    ScreenResources resources() const override;
     void init() override;
     void sendFirstRequest() override;
     // An exchange answered with an error code is refused before its body is read.

@@ -12,10 +12,10 @@
 #include "src/PromotionsLayer/duobao/DuobaoEntryCount.h"
 #include "src/PromotionsLayer/duobao/DuobaoIssueView.h"
 #include "src/PromotionsLayer/duobao/DuobaoTexts.h"
-#include "src/PromotionsLayer/web/BusyIndicator.h"
-#include "src/PromotionsLayer/web/WebActivityRequest.h"
+#include "src/PromotionsLayer/web/WebEndpoints.h"
+#include "src/ui/web/BusyIndicator.h"
+#include "src/ui/web/WebActivityRequest.h"
 #include "src/config/PlayerField.h"
-#include "src/config/WritablePath.h"
 #include "src/hostbind/PlayerFields.h"
 #include "src/ui/screen/Notice.h"
 #include "src/ui/screen/ScreenLayout.h"
@@ -48,7 +48,7 @@ constexpr std::array kEntrySteps{EntryStep{"addbtn", 1},     EntryStep{"fivebtn"
 
 void setText(const std::weak_ptr<engine::ui::Text>& text, const std::string& value)
 {
-    DuobaoIssueView::setText(text.lock(), value);
+    if (const auto shown = text.lock()) shown->setString(value);
 }
 
 // Shown, or hidden and not touchable.
@@ -83,13 +83,14 @@ std::string JiangquanduobaoLayer::userId() { return std::to_string(playerNumber(
 
 std::shared_ptr<JiangquanduobaoLayer> JiangquanduobaoLayer::create() { return open<JiangquanduobaoLayer>(); }
 
-void JiangquanduobaoLayer::init()
+ScreenResources JiangquanduobaoLayer::resources() const
 {
-    addWritableSearchPath(kResourceFolder);
-    engine::Director::get().spriteFrames().addSpriteFramesWithFile(kSheet);
+    return ScreenResources().writableFolder(kResourceFolder).sheets({kSheet});
 }
 
-void JiangquanduobaoLayer::onCleanup() { stopCountdowns(); }
+void JiangquanduobaoLayer::init()
+{
+}
 
 void JiangquanduobaoLayer::duobaoSuccessProcess()
 {
@@ -106,9 +107,9 @@ void JiangquanduobaoLayer::duobaoSuccessProcess()
 void JiangquanduobaoLayer::getActivity_info_from_url(ListMode mode)
 {
     WebActivity::send(*this, WebEndpoints::jqdb, {userId()},
-                      bind([mode, build = build_](JiangquanduobaoLayer& panel, const FieldTable& reply) {
+                      [mode, build = build_](JiangquanduobaoLayer& panel, const FieldTable& reply) {
                           panel.onListReply(reply, mode, build);
-                      }));
+                      });
 }
 
 void JiangquanduobaoLayer::onListReply(const FieldTable& reply, ListMode mode, std::uint64_t build)
@@ -139,24 +140,18 @@ void JiangquanduobaoLayer::onListReply(const FieldTable& reply, ListMode mode, s
     }
 }
 
-void JiangquanduobaoLayer::startCountdown(std::optional<engine::TimerId>& timer)
+void JiangquanduobaoLayer::startCountdown(RepeatingTimer& timer)
 {
     if (!endshijian) return;
     // One countdown at a time, whichever it is.
     stopCountdowns();
-    timer = schedule(bind(&JiangquanduobaoLayer::updatedingshiqi), 1);
-}
-
-void JiangquanduobaoLayer::stopCountdown(std::optional<engine::TimerId>& timer)
-{
-    if (timer) unschedule(*timer);
-    timer.reset();
+    timer.start(*this, bind(&JiangquanduobaoLayer::updatedingshiqi), 1);
 }
 
 void JiangquanduobaoLayer::stopCountdowns()
 {
-    stopCountdown(dingshiqiflag);
-    stopCountdown(dingshiqiflag2);
+    dingshiqiflag.stop();
+    dingshiqiflag2.stop();
 }
 
 void JiangquanduobaoLayer::updatedingshiqi()
@@ -244,7 +239,7 @@ std::shared_ptr<engine::Node> JiangquanduobaoLayer::createRuleLayer()
 }
 
 std::shared_ptr<engine::Node> JiangquanduobaoLayer::openPopup(ScreenLayout& layout, std::string name,
-                                                              const std::shared_ptr<engine::Node>& closeButton)
+                                                              const std::shared_ptr<engine::ui::Button>& closeButton)
 {
     auto popup = engine::Layer::create();
     popup->setName(std::move(name));
@@ -255,7 +250,7 @@ std::shared_ptr<engine::Node> JiangquanduobaoLayer::openPopup(ScreenLayout& layo
     popup->addChild(layout.root());
     addChild(popup, kPopupZ);
     const std::weak_ptr<engine::Node> weak = popup;
-    onClick(std::dynamic_pointer_cast<engine::ui::Button>(closeButton), [weak](JiangquanduobaoLayer&) {
+    onClick(closeButton, [weak](JiangquanduobaoLayer&) {
         if (auto shown = weak.lock()) shown->removeFromParent();
     });
     return popup;
@@ -263,7 +258,7 @@ std::shared_ptr<engine::Node> JiangquanduobaoLayer::openPopup(ScreenLayout& layo
 
 std::shared_ptr<engine::Node> JiangquanduobaoLayer::joinDuobaoLayer(DuobaoIssue::State state, const DuobaoIssue& issue)
 {
-    stopCountdown(dingshiqiflag);
+    dingshiqiflag.stop();
     getActivity_info_from_url(REFRESH);
 
     ScreenLayout layout(typeName(), layoutPath("duobao2"));
@@ -288,7 +283,7 @@ void JiangquanduobaoLayer::fillJoinControls(ScreenLayout& layout, DuobaoIssue::S
     std::weak_ptr<engine::ui::Text> lotterytext = layout.optional<engine::ui::Text>("lotterytext");
     setText(timetext, std::to_string(count->count()));
     setText(lotterytext, std::to_string(prize));
-    DuobaoIssueView::setText(layout.optional("lotterytips"), "（每次消耗" + std::to_string(prize) + "碎片）");
+    DuobaoIssueView::setText(layout, "lotterytips", "（每次消耗" + std::to_string(prize) + "碎片）");
 
     const std::string frame = "jiangquansuipian_" + std::to_string(issue.type) + ".png";
     if (auto kind = layout.optional<engine::Sprite>("suipiantype")) {
@@ -333,7 +328,7 @@ void JiangquanduobaoLayer::showJoined(ScreenLayout& layout, bool joined, const D
 
 void JiangquanduobaoLayer::backToMain()
 {
-    stopCountdown(dingshiqiflag2);
+    dingshiqiflag2.stop();
     if (auto page = g_DuobaoLayer.lock()) page->removeFromParent();
     g_DuobaoLayer.reset();
     NowLayer = mainCountdown_;
@@ -343,7 +338,7 @@ void JiangquanduobaoLayer::backToMain()
 void JiangquanduobaoLayer::joinjqdb(std::int64_t entries, std::int64_t issueId)
 {
     WebActivity::send(*this, WebEndpoints::joinjqdb, {userId(), std::to_string(entries), std::to_string(issueId)},
-                      bind(&JiangquanduobaoLayer::onJoinReply), WebActivity::showingBusy());
+                      &JiangquanduobaoLayer::onJoinReply, WebActivity::showingBusy());
 }
 
 void JiangquanduobaoLayer::onJoinReply(const FieldTable& reply)

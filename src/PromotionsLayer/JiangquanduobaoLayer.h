@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/Scheduler.h"
 #include "src/PromotionsLayer/duobao/DuobaoDetails.h"
 #include "src/PromotionsLayer/duobao/DuobaoIssue.h"
 #include "src/PromotionsLayer/duobao/DuobaoRecord.h"
 #include "src/ui/BaseLayer.h"
+#include "src/ui/screen/RepeatingTimer.h"
 #include "src/ui/tipsDialog/PromotionPanelCallbacks.h"
 
 #include <cstddef>
@@ -20,8 +20,9 @@ struct DuobaoCountdownTexts;
 class DuobaoNumbersChain;
 class ScreenLayout;
 namespace engine::ui {
+class Button;
 class Text;
-}
+}  // namespace engine::ui
 
 // The ticket treasure draw panel of the activity hub. The player spends
 // lottery tickets on entries in issues of a fixed number of places; a full
@@ -55,9 +56,9 @@ public:
     static std::shared_ptr<JiangquanduobaoLayer> create();
 
     std::string_view typeName() const override { return "JiangquanduobaoLayer"; }
+    ScreenResources resources() const override;
     void init() override;
     void sendFirstRequest() override { getActivity_info_from_url(BUILD); }
-    void onCleanup() override;
 
     // The rebuild after a successful join: everything removed, the list
     // asked for again.
@@ -83,8 +84,8 @@ public:
     std::vector<DuobaoIssue> DuobaoDataList;
     std::vector<std::string> DuobaonumList;  // the numbers shown last
     std::vector<DuobaoDetails> lotterydataList;
-    std::optional<engine::TimerId> dingshiqiflag;   // the main page's countdown
-    std::optional<engine::TimerId> dingshiqiflag2;  // the join page's countdown
+    RepeatingTimer dingshiqiflag;   // the main page's countdown
+    RepeatingTimer dingshiqiflag2;  // the join page's countdown
     CountdownPage NowLayer;
     std::optional<std::int64_t> endshijian;  // none until a list with issues
     std::optional<std::vector<DuobaoRecord>> myalldatalist;  // none before the first records
@@ -95,8 +96,7 @@ private:
     static std::string userId();
     void onListReply(const FieldTable& reply, ListMode mode, std::uint64_t build);
     // Starts `timer` as the one countdown that runs; none without a time.
-    void startCountdown(std::optional<engine::TimerId>& timer);
-    void stopCountdown(std::optional<engine::TimerId>& timer);
+    void startCountdown(RepeatingTimer& timer);
     void stopCountdowns();
     void openIssue(std::int64_t issueId, DuobaoIssue::State state);
     const DuobaoIssue* issueWithId(std::int64_t issueId) const;
@@ -115,7 +115,7 @@ private:
     // A modal popup of the layout's content over a dim, centred above the
     // pages; the layout's `closeButton` removes it.
     std::shared_ptr<engine::Node> openPopup(ScreenLayout& layout, std::string name,
-                                            const std::shared_ptr<engine::Node>& closeButton);
+                                            const std::shared_ptr<engine::ui::Button>& closeButton);
 
     std::shared_ptr<engine::Node> mainPage_;
     CountdownPage mainCountdown_;

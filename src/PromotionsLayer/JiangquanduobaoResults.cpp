@@ -14,8 +14,9 @@
 #include "src/PromotionsLayer/duobao/DuobaoIssueView.h"
 #include "src/PromotionsLayer/duobao/DuobaoNumbersChain.h"
 #include "src/PromotionsLayer/duobao/DuobaoTexts.h"
-#include "src/PromotionsLayer/web/BusyIndicator.h"
-#include "src/PromotionsLayer/web/WebActivityRequest.h"
+#include "src/PromotionsLayer/web/WebEndpoints.h"
+#include "src/ui/web/BusyIndicator.h"
+#include "src/ui/web/WebActivityRequest.h"
 #include "src/config/PlayerField.h"
 #include "src/hostbind/PlayerFields.h"
 #include "src/ui/screen/ScreenLayout.h"
@@ -60,11 +61,11 @@ std::vector<std::string> numberLines(const std::vector<std::string>& numbers)
 void JiangquanduobaoLayer::getlotterydata(std::int64_t issueId)
 {
     WebActivity::send(*this, WebEndpoints::jqdbstatus, {std::to_string(issueId)},
-                      bind([](JiangquanduobaoLayer& panel, const FieldTable& reply) {
+                      [](JiangquanduobaoLayer& panel, const FieldTable& reply) {
                           if (reply["issuccess"].asString() != "success") return;
                           // Into the store the panel holds now, a rebuild or not.
                           panel.lotterydataList.push_back(DuobaoDetails::fromReply(reply["result"]));
-                      }));
+                      });
 }
 
 std::shared_ptr<engine::Node> JiangquanduobaoLayer::detailsLayer(DuobaoIssue::State state, const DuobaoIssue& issue)
@@ -85,16 +86,17 @@ std::shared_ptr<engine::Node> JiangquanduobaoLayer::detailsLayer(DuobaoIssue::St
     DuobaoIssueView::showOnPage(layout, issue);
 
     const bool isDrawn = state == DuobaoIssue::DRAWN;
-    DuobaoIssueView::setText(layout.optional("fishscore"), details.score_sum);
-    DuobaoIssueView::setText(layout.optional("wealnum"),
-            isDrawn ? details.welfare_num : "正在等待揭晓...（第" + details.next_no + "期）");
-    DuobaoIssueView::setText(layout.optional("lucknum"),
-            isDrawn ? DuobaoTexts::luckyNumber(details.lottery_num) : std::string("正在等待揭晓"));
+    DuobaoIssueView::setText(layout, "fishscore", details.score_sum);
+    DuobaoIssueView::setText(layout, "wealnum",
+                             isDrawn ? details.welfare_num : "正在等待揭晓...（第" + details.next_no + "期）");
+    DuobaoIssueView::setText(layout, "lucknum",
+                             isDrawn ? DuobaoTexts::luckyNumber(details.lottery_num) : std::string("正在等待揭晓"));
     waiting->setVisible(!isDrawn);
     drawn->setVisible(isDrawn);
     // The winner's own texts lie below Lotterytrue; the page's joinnum comes first.
-    DuobaoIssueView::setText(drawn->findChildByName("luckuser"), details.nickname);
-    DuobaoIssueView::setText(drawn->findChildByName("joinnum"), details.count);
+    ScreenLayout winner(typeName(), layoutPath("duobao3"), drawn);
+    DuobaoIssueView::setText(winner, "luckuser", details.nickname);
+    DuobaoIssueView::setText(winner, "joinnum", details.count);
 
     showJoined(layout, issue.status1 == 1, issue);
     const std::weak_ptr<engine::Node> page = layout.root();
@@ -108,13 +110,12 @@ void JiangquanduobaoLayer::getjqdbnum(std::int64_t issueId, std::shared_ptr<Busy
 {
     // The chain holds the busy indicator; a panel gone drops it with the requests.
     auto chain = std::make_shared<DuobaoNumbersChain>(std::move(busy));
-    WebActivity::Options options;
-    options.onRefused = [chain] { chain->abandon(); };
-    WebActivity::send(*this, WebEndpoints::userRecordPages, {userId(), std::to_string(issueId)},
-                      bind([issueId, chain](JiangquanduobaoLayer& panel, const FieldTable& reply) {
-                          panel.onPageCount(reply, issueId, chain);
-                      }),
-                      std::move(options));
+    WebActivity::send(
+        *this, WebEndpoints::userRecordPages, {userId(), std::to_string(issueId)},
+        [issueId, chain](JiangquanduobaoLayer& panel, const FieldTable& reply) {
+            panel.onPageCount(reply, issueId, chain);
+        },
+        {}, [chain] { chain->abandon(); });
 }
 
 void JiangquanduobaoLayer::onPageCount(const FieldTable& reply, std::int64_t issueId,
@@ -133,17 +134,16 @@ void JiangquanduobaoLayer::onPageCount(const FieldTable& reply, std::int64_t iss
 void JiangquanduobaoLayer::getjqdbnumT(std::int64_t issueId, const std::shared_ptr<DuobaoNumbersChain>& chain,
                                        std::size_t page)
 {
-    WebActivity::Options options;
-    options.onRefused = bind([issueId, chain, page](JiangquanduobaoLayer& panel) {
-        if (chain->complete(page, {})) panel.onNumbersDone(*chain, issueId);
-    });
-    WebActivity::send(*this, WebEndpoints::userRecordPage, {userId(), std::to_string(issueId), std::to_string(page)},
-                      bind([issueId, chain, page](JiangquanduobaoLayer& panel, const FieldTable& reply) {
-                          if (chain->complete(page, DuobaoNumbersChain::pageOf(reply))) {
-                              panel.onNumbersDone(*chain, issueId);
-                          }
-                      }),
-                      std::move(options));
+    // A refused page completes as one not accepted.
+    const auto complete = [issueId, chain, page](JiangquanduobaoLayer& panel, DuobaoNumbersChain::Page result) {
+        if (chain->complete(page, std::move(result))) panel.onNumbersDone(*chain, issueId);
+    };
+    WebActivity::send(
+        *this, WebEndpoints::userRecordPage, {userId(), std::to_string(issueId), std::to_string(page)},
+        [complete](JiangquanduobaoLayer& panel, const FieldTable& reply) {
+            complete(panel, DuobaoNumbersChain::pageOf(reply));
+        },
+        {}, [complete](JiangquanduobaoLayer& panel) { complete(panel, {}); });
 }
 
 void JiangquanduobaoLayer::onNumbersDone(const DuobaoNumbersChain& chain, std::int64_t issueId)
@@ -159,10 +159,10 @@ void JiangquanduobaoLayer::onNumbersDone(const DuobaoNumbersChain& chain, std::i
 void JiangquanduobaoLayer::openNumbersPopup(std::int64_t issueId)
 {
     ScreenLayout layout(typeName(), layoutPath("duobao4"));
-    auto frame = layout.required("jiangquan_bg10");
     auto list = layout.required<engine::ui::ScrollView>("ListView");
+    auto close = layout.optional<engine::ui::Button>("Button_1");
     if (!layout.complete()) return;
-    DuobaoIssueView::setText(frame->findChildByName("issuetext"), DuobaoTexts::issueNumber(issueId));
+    DuobaoIssueView::setText(layout, "issuetext", DuobaoTexts::issueNumber(issueId));
     auto lines = numberLines(DuobaonumList);
     const std::size_t count = lines.size();
     BottomUpList::replace(*list, kNumberLinePitch, 0, count, [lines = std::move(lines)](std::size_t line) {
@@ -170,7 +170,7 @@ void JiangquanduobaoLayer::openNumbersPopup(std::int64_t issueId)
         label->setAnchorPoint({0, 0});
         return label;
     });
-    openPopup(layout, "numbersPopup", frame->findChildByName("Button_1"));
+    openPopup(layout, "numbersPopup", close);
 }
 
 void JiangquanduobaoLayer::getmydatalist(std::shared_ptr<BusyIndicator> busy)
@@ -180,7 +180,7 @@ void JiangquanduobaoLayer::getmydatalist(std::shared_ptr<BusyIndicator> busy)
     WebActivity::Options options;
     options.busy = std::move(busy);
     WebActivity::send(*this, WebEndpoints::getAllrecord, {std::to_string(player)},
-                      bind([player](JiangquanduobaoLayer& panel, const FieldTable& reply) {
+                      [player](JiangquanduobaoLayer& panel, const FieldTable& reply) {
                           if (reply["issuccess"].asString() == "success") {
                               std::vector<DuobaoRecord> records;
                               if (const auto rows = reply["result"]; rows.isList()) {
@@ -189,7 +189,7 @@ void JiangquanduobaoLayer::getmydatalist(std::shared_ptr<BusyIndicator> busy)
                               panel.myalldatalist = std::move(records);
                           }
                           panel.openRecordsPopup(player);
-                      }),
+                      },
                       std::move(options));
 }
 
@@ -229,11 +229,11 @@ std::shared_ptr<engine::Node> JiangquanduobaoLayer::createRecordRow(const Duobao
     ScreenLayout layout(typeName(), layoutPath("duobao6-1"));
     auto open = layout.required<engine::ui::Button>("Button_1");
     if (!layout.complete()) return nullptr;
-    DuobaoIssueView::setText(layout.optional("idtext"), DuobaoTexts::issueNumber(record.act_id));
-    DuobaoIssueView::setText(layout.optional("nametext"), record.act_name);
-    DuobaoIssueView::setText(layout.optional("lucknum"), DuobaoTexts::luckyNumber(record.lottery_num.value_or(0)));
-    DuobaoIssueView::setText(layout.optional("luckuser"), record.nickname);
-    DuobaoIssueView::setText(layout.optional("Text_7"), "你参加了" + std::to_string(record.count) + "次");
+    DuobaoIssueView::setText(layout, "idtext", DuobaoTexts::issueNumber(record.act_id));
+    DuobaoIssueView::setText(layout, "nametext", record.act_name);
+    DuobaoIssueView::setText(layout, "lucknum", DuobaoTexts::luckyNumber(record.lottery_num.value_or(0)));
+    DuobaoIssueView::setText(layout, "luckuser", record.nickname);
+    DuobaoIssueView::setText(layout, "Text_7", "你参加了" + std::to_string(record.count) + "次");
     const bool won = record.isWonBy(player);
     setShown(layout.optional("gettip"), won && record.status1 == 0);
     setShown(layout.optional("ungettip"), won && record.status1 == 1);

@@ -5,7 +5,6 @@
 #include "engine/ui/Button.h"
 #include "host/Host.h"
 #include "src/PromotionsLayer/NewsprotResources.h"
-#include "src/config/WritablePath.h"
 #include "src/backpack/BackpackManager.h"
 #include "src/ui/TipPopupLayer.h"
 #include "src/util/StringUtils.h"
@@ -80,9 +79,13 @@ ScreenReplies JieriLayer::replies()
             &JieriLayer::recvClaim);
 }
 
+ScreenResources JieriLayer::resources() const
+{
+    return ScreenResources().writableFolder(NewsprotResources::kFolder);
+}
+
 void JieriLayer::init()
 {
-    addWritableSearchPath(NewsprotResources::kFolder);
     background_ = picture(backgroundOf(isorlingqu));
     background_->setName("festivalPage");
     background_->setPosition(kPageCentre);

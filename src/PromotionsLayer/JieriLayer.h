@@ -33,6 +33,7 @@ public:
     explicit JieriLayer(int state) : isorlingqu(state) {}
     std::string_view typeName() const override { return "JieriLayer"; }
     ScreenReplies replies() override;
+    ScreenResources resources() const override;
     void init() override;
     void sendFirstRequest() override;
 

@@ -1,9 +1,10 @@
 #include "src/PromotionsLayer/OneRechargeLayer.h"
 
-#include "engine/TouchListener.h"
 #include "host/Host.h"
 #include "src/PromotionsLayer/ActivityBanner.h"
-#include "src/PromotionsLayer/web/WebActivityRequest.h"
+#include "src/PromotionsLayer/web/WebEndpoints.h"
+#include "src/ui/screen/TouchArea.h"
+#include "src/ui/web/WebActivityRequest.h"
 #include "src/config/PlayerField.h"
 #include "src/hostbind/PlayerFields.h"
 #include "src/ui/screen/Notice.h"
@@ -20,11 +21,11 @@ void OneRechargeLayer::init()
 {
     banner_ = ActivityBanner::make(kBannerFrame);
     addChild(banner_);
-    auto listener = engine::TouchListener::forwardingTo(
-        self<OneRechargeLayer>(), &OneRechargeLayer::onBannerTouchBegan, &OneRechargeLayer::ignoreTouch,
-        &OneRechargeLayer::onBannerTouchEnded, &OneRechargeLayer::ignoreTouch);
-    listener->swallowTouches = true;
-    banner_->addTouchListener(std::move(listener));
+    TouchArea(self<OneRechargeLayer>())
+        .began(&OneRechargeLayer::onBannerTouchBegan)
+        .ended(&OneRechargeLayer::OneUrlReq)
+        .swallowing()
+        .addTo(*banner_);
 }
 
 bool OneRechargeLayer::onBannerTouchBegan(const engine::Touch& touch)
@@ -36,10 +37,8 @@ void OneRechargeLayer::OneUrlReq()
 {
     if (requestOut_) return;
     requestOut_ = true;
-    WebActivity::Options options;
-    options.onRefused = bind([](OneRechargeLayer& panel) { panel.requestOut_ = false; });
     WebActivity::send(*this, WebEndpoints::oneshop, {std::to_string(playerNumber(PlayerField::USER_ID))},
-                      bind(&OneRechargeLayer::onOfferReply), std::move(options));
+                      &OneRechargeLayer::onOfferReply, {}, [](OneRechargeLayer& panel) { panel.requestOut_ = false; });
 }
 
 void OneRechargeLayer::onOfferReply(const FieldTable& reply)

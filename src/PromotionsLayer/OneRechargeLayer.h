@@ -26,8 +26,6 @@ public:
 
 private:
     bool onBannerTouchBegan(const engine::Touch& touch);
-    void onBannerTouchEnded(const engine::Touch&) { OneUrlReq(); }
-    void ignoreTouch(const engine::Touch&) {}
     void onOfferReply(const FieldTable& reply);
 
     std::shared_ptr<engine::Node> banner_;

@@ -3,12 +3,11 @@
 #include "src/PromotionsLayer/PromotionsLayer.h"
 #include "src/PromotionsLayer/SportLayer.h"
 #include "src/entries.h"
+#include "src/ui/screen/HostEntry.h"
 
 std::shared_ptr<engine::Node> runSportLayer(const std::string&, const std::string&, const std::string&)
 {
-    std::shared_ptr<engine::Node> hub;
-    engine::runGuarded([&] { hub = SportLayer::create(); });
-    return hub;
+    return makeForHost([] { return SportLayer::create(); });
 }
 
 void setmessage(const std::string& message)
@@ -18,7 +17,5 @@ void setmessage(const std::string& message)
 
 std::shared_ptr<engine::Node> runPromotionsLayer(const std::string&, const std::string&, const std::string&)
 {
-    std::shared_ptr<engine::Node> page;
-    engine::runGuarded([&] { page = PromotionsLayer::create(); });
-    return page;
+    return makeForHost([] { return PromotionsLayer::create(); });
 }

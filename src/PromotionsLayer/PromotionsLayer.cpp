@@ -6,10 +6,12 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/TouchListener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TableView.h"
-#include "src/PromotionsLayer/web/WebActivityRequest.h"
+#include "src/PromotionsLayer/web/WebEndpoints.h"
+#include "src/ui/screen/TableSource.h"
+#include "src/ui/screen/TouchArea.h"
+#include "src/ui/web/WebActivityRequest.h"
 #include "src/config/PlayerField.h"
 #include "src/hostbind/PlayerFields.h"
 #include "src/ui/TwoLookButton.h"
@@ -41,9 +43,13 @@ std::shared_ptr<engine::LayerColor> PromotionsLayer::createzhezhao()
     return engine::LayerColor::create({0, 0, 0, kDimAlpha});
 }
 
+ScreenResources PromotionsLayer::resources() const
+{
+    return ScreenResources().sheets({kSheet});
+}
+
 void PromotionsLayer::init()
 {
-    engine::Director::get().spriteFrames().addSpriteFramesWithFile(kSheet);
     addChild(createzhezhao());
     auto frame = engine::Sprite::createWithSpriteFrameName("roomsportdongbg.png");
     frame->setPosition(kFrameCentre);
@@ -58,23 +64,18 @@ void PromotionsLayer::init()
     list_ = engine::ui::TableView::create(kListSize, {kEntryWidth, kEntryHeight});
     list_->setName("entryList");
     list_->setPosition(kListOrigin);
-    const std::weak_ptr<PromotionsLayer> weak = self<PromotionsLayer>();
-    list_->setDataSource({[](engine::ui::TableView&) { return numberOfCells(); },
-                          [weak](engine::ui::TableView& table, std::size_t idx) {
-                              const auto page = weak.lock();
-                              return page ? page->tableCellAtIndex(table, idx) : nullptr;
-                          }});
+    list_->setDataSource(
+        tableSource(self<PromotionsLayer>(), &PromotionsLayer::numberOfCells, &PromotionsLayer::tableCellAtIndex));
     addChild(list_);
     list_->reloadData();
 }
 
-std::shared_ptr<engine::ui::TableViewCell> PromotionsLayer::tableCellAtIndex(engine::ui::TableView& table,
-                                                                            std::size_t idx)
+std::shared_ptr<engine::ui::TableViewCell> PromotionsLayer::tableCellAtIndex(std::size_t idx)
 {
     const auto number = std::to_string(idx);
     // A reused entry keeps its button; only its number changes.
-    if (auto cell = table.dequeueCell()) {
-        if (auto label = std::dynamic_pointer_cast<engine::Label>(cell->getChildByName(kIndexLabel))) {
+    if (auto cell = list_->dequeueCell()) {
+        if (auto label = cell->getChildByName<engine::Label>(kIndexLabel)) {
             label->setString(number);
         }
         return cell;
@@ -105,18 +106,14 @@ std::shared_ptr<TwoLookButton> PromotionsLayer::createItem(std::string_view norm
 
 void PromotionsLayer::addCusTouchEventListener(const std::shared_ptr<TwoLookButton>& button)
 {
-    const std::weak_ptr<TwoLookButton> weakButton = button;
-    auto listener = engine::TouchListener::create();
-    // Claimed without swallowing, so the list still scrolls with the touch.
-    listener->onTouchBegan = [weakButton](const engine::Touch& touch) {
-        const auto entry = weakButton.lock();
-        return entry && entry->getWorldBoundingBox().containsPoint(touch.location);
-    };
-    // Wherever the touch ends.
-    listener->onTouchEnded = bind([weakButton](PromotionsLayer& page) {
-        if (const auto entry = weakButton.lock()) page.select(*entry);
-    });
-    button->addTouchListener(std::move(listener));
+    // Claimed without swallowing, so the list still scrolls with the touch;
+    // chosen wherever the touch ends.
+    TouchArea(self<PromotionsLayer>())
+        .over(button)
+        .ended([weakButton = std::weak_ptr<TwoLookButton>(button)](PromotionsLayer& page) {
+            if (const auto entry = weakButton.lock()) page.select(*entry);
+        })
+        .addTo(*button);
 }
 
 void PromotionsLayer::select(const TwoLookButton& chosen)
@@ -127,7 +124,7 @@ void PromotionsLayer::select(const TwoLookButton& chosen)
 void PromotionsLayer::getActivity_info_from_url()
 {
     WebActivity::send(*this, WebEndpoints::olderGetdata, {std::to_string(playerNumber(PlayerField::USER_ID))},
-                      bind(&PromotionsLayer::onListReply));
+                      &PromotionsLayer::onListReply);
 }
 
 void PromotionsLayer::onListReply(const FieldTable& reply)

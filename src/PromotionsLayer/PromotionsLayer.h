@@ -33,6 +33,7 @@ public:
 
     std::string_view typeName() const override { return "PromotionsLayer"; }
     bool isModal() const override { return true; }
+    ScreenResources resources() const override;
     void init() override;
     void sendFirstRequest() override { getActivity_info_from_url(); }
 
@@ -42,8 +43,8 @@ public:
     static std::shared_ptr<engine::LayerColor> createzhezhao();
 
     // The list's data source.
-    static std::size_t numberOfCells() { return kEntries; }
-    std::shared_ptr<engine::ui::TableViewCell> tableCellAtIndex(engine::ui::TableView& table, std::size_t idx);
+    std::size_t numberOfCells() const { return kEntries; }
+    std::shared_ptr<engine::ui::TableViewCell> tableCellAtIndex(std::size_t idx);
 
     std::vector<std::shared_ptr<TwoLookButton>> m_btns;
 

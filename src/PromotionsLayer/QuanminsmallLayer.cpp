@@ -1,8 +1,8 @@
 #include "src/PromotionsLayer/QuanminsmallLayer.h"
 
-#include "engine/TouchListener.h"
 #include "host/Host.h"
 #include "src/PromotionsLayer/ActivityBanner.h"
+#include "src/ui/screen/TouchArea.h"
 
 std::shared_ptr<QuanminsmallLayer> QuanminsmallLayer::create() { return open<QuanminsmallLayer>(); }
 
@@ -12,9 +12,7 @@ void QuanminsmallLayer::init()
     host::current().registerCMDHandler(CMD::USERINFO_QMFD_JOINGAME);
     banner_ = ActivityBanner::make(kBannerFrame);
     addChild(banner_);
-    banner_->addTouchListener(engine::TouchListener::forwardingTo(
-        self<QuanminsmallLayer>(), &QuanminsmallLayer::onBannerTouchBegan, &QuanminsmallLayer::ignoreTouch,
-        &QuanminsmallLayer::ignoreTouch, &QuanminsmallLayer::ignoreTouch));
+    TouchArea(self<QuanminsmallLayer>()).began(&QuanminsmallLayer::onBannerTouchBegan).addTo(*banner_);
 }
 
 bool QuanminsmallLayer::onBannerTouchBegan(const engine::Touch& touch)

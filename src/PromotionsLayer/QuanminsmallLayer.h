@@ -27,7 +27,6 @@ public:
 private:
     // Never claims the touch.
     bool onBannerTouchBegan(const engine::Touch& touch);
-    void ignoreTouch(const engine::Touch&) {}
 
     std::shared_ptr<engine::Node> banner_;
 };

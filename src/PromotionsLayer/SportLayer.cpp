@@ -12,12 +12,14 @@
 #include "src/PromotionsLayer/ActivityCode.h"
 #include "src/PromotionsLayer/HubPanels.h"
 #include "src/PromotionsLayer/SportTabButton.h"
-#include "src/PromotionsLayer/web/WebActivityRequest.h"
+#include "src/PromotionsLayer/web/WebEndpoints.h"
+#include "src/ui/web/WebActivityRequest.h"
 #include "src/config/HostSound.h"
 #include "src/config/PlayerField.h"
 #include "src/config/RedDot.h"
 #include "src/hostbind/HostBind.h"
 #include "src/hostbind/PlayerFields.h"
+#include "src/ui/screen/RedDot.h"
 #include "src/ui/screen/ScreenLayout.h"
 #include "src/ui/screen/TableSource.h"
 #include "src/util/ui/LayerEffects.h"
@@ -46,6 +48,8 @@ constexpr std::array<TabBadge, 4> kTabBadges{{
     {ActivityCode::DOUBLE_FESTIVAL, RED_DOT_TYPE::HD_SHUANGJIE, 4},
 }};
 
+constexpr RedDotPlace kTabDot{.offset = {-12, -12}};
+
 const TabBadge* tabBadgeOf(int code)
 {
     const auto found = std::find_if(kTabBadges.begin(), kTabBadges.end(),
@@ -53,23 +57,18 @@ const TabBadge* tabBadgeOf(int code)
     return found == kTabBadges.end() ? nullptr : &*found;
 }
 
-std::shared_ptr<engine::Sprite> badgeOn(SportTabButton& tab)
-{
-    auto dot = engine::Sprite::create(RED_DOT_RES_PATH);
-    const auto size = tab.getContentSize();
-    dot->setPosition(size.width - 12, size.height - 12);
-    tab.addChild(dot, 1);
-    return dot;
-}
-
 }  // namespace
 
 std::shared_ptr<SportLayer> SportLayer::create()
 {
-    engine::Director::get().spriteFrames().addSpriteFramesWithFile(kCommonSheet);
     auto hub = open<SportLayer>();
     setOpenLayerAnimation(hub);
     return hub;
+}
+
+ScreenResources SportLayer::resources() const
+{
+    return ScreenResources().sheets({kCommonSheet});
 }
 
 void SportLayer::init()
@@ -94,7 +93,7 @@ void SportLayer::getsportlistinfofromurl()
     WebActivity::send(*this, WebEndpoints::getConfig,
                       {host.host_get_game_channelID(), std::string(kClientFlag),
                        std::to_string(playerNumber(PlayerField::USER_ID)), host.host_get_game_version()},
-                      bind(&SportLayer::onActivityList), WebActivity::showingBusy());
+                      &SportLayer::onActivityList, WebActivity::showingBusy());
 }
 
 void SportLayer::onActivityList(const FieldTable& reply)
@@ -148,7 +147,7 @@ std::shared_ptr<engine::ui::TableViewCell> SportLayer::tableCellAtIndex(std::siz
     tab->setName("tab" + std::to_string(code));
     if (code == ActivityCode::LUCKY_COLLECTION && playerNumber(PlayerField::COLLECTED) >= kCollectionBadgeCount) {
         // Not the host's: nothing clears it.
-        badgeOn(*tab);
+        addRedDot(*tab, kTabDot);
     }
     tab->selIndex = row;
     if (curSelIndex == row) tab->onpress(true);
@@ -178,7 +177,7 @@ void SportLayer::addBadge(SportTabButton& tab)
         bridge.removeRedDot(badge->dotType);
         return true;
     });
-    auto dot = badgeOn(tab);
+    auto dot = addRedDot(tab, kTabDot);
     dot->setVisible(badge->flag && bridge.get_reddot_data(*badge->flag).value);
     m_type_node.push_back({tab.idx, dot});
     tab.badge = dot;

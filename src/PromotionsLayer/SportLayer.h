@@ -46,6 +46,7 @@ public:
 
     std::string_view typeName() const override { return "SportLayer"; }
     bool isModal() const override { return true; }
+    ScreenResources resources() const override;
     void init() override;
     void sendFirstRequest() override { getsportlistinfofromurl(); }
     void onCleanup() override;

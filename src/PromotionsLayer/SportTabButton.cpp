@@ -2,7 +2,7 @@
 
 #include "engine/Label.h"
 #include "engine/Sprite.h"
-#include "engine/TouchListener.h"
+#include "src/ui/screen/TouchArea.h"
 
 namespace {
 
@@ -48,9 +48,7 @@ bool SportTabButton::isPressed() const { return pressed->isVisible(); }
 void SportTabButton::listen(const std::shared_ptr<SportTabButton>& tab, Hooks hooks)
 {
     tab->hooks_ = std::move(hooks);
-    tab->addTouchListener(
-        engine::TouchListener::forwardingTo(tab, &SportTabButton::onTouchBegan, &SportTabButton::onTouchMoved,
-                                            &SportTabButton::onTouchEnded, &SportTabButton::onTouchCancelled));
+    TouchArea(tab).began(&SportTabButton::onTouchBegan).ended(&SportTabButton::onTouchEnded).addTo(*tab);
 }
 
 bool SportTabButton::onTouchBegan(const engine::Touch& touch)

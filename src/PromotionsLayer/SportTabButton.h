@@ -46,9 +46,7 @@ public:
 
 private:
     bool onTouchBegan(const engine::Touch& touch);
-    void onTouchMoved(const engine::Touch&) {}
     void onTouchEnded(const engine::Touch& touch);
-    void onTouchCancelled(const engine::Touch&) {}
 
     Hooks hooks_;
 };

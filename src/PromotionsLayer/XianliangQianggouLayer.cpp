@@ -9,9 +9,9 @@
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 #include "host/Host.h"
-#include "src/PromotionsLayer/web/WebActivityRequest.h"
+#include "src/PromotionsLayer/web/WebEndpoints.h"
+#include "src/ui/web/WebActivityRequest.h"
 #include "src/config/PlayerField.h"
-#include "src/config/WritablePath.h"
 #include "src/hostbind/PlayerFields.h"
 #include "src/ui/screen/ScreenLayout.h"
 #include "src/ui/screen/TableSource.h"
@@ -40,12 +40,14 @@ std::string priceText(double price)
 
 std::shared_ptr<XianliangQianggouLayer> XianliangQianggouLayer::create() { return open<XianliangQianggouLayer>(); }
 
+ScreenResources XianliangQianggouLayer::resources() const
+{
+    return ScreenResources().writableFolder(kResourceFolder).sheets({kSheet, kVipSheet});
+}
+
 void XianliangQianggouLayer::init()
 {
     auto& director = engine::Director::get();
-    addWritableSearchPath(kResourceFolder);
-    director.spriteFrames().addSpriteFramesWithFile(kSheet);
-    director.spriteFrames().addSpriteFramesWithFile(kVipSheet);
     m_btnSize = director.spriteFrames().frameSize(kRowFrame).value_or(engine::Size{});
 }
 
@@ -59,10 +61,10 @@ void XianliangQianggouLayer::getActivity_info_from_url()
         countdown.root()->setPosition(kCountdownPosition);
         addChild(countdown.root());
     }
-    dingshiqiflag.reset();
+    dingshiqiflag.stop();
     WebActivity::send(*this, WebEndpoints::getdata,
                       {std::to_string(playerNumber(PlayerField::USER_ID)), host::current().host_get_game_channelName()},
-                      bind(&XianliangQianggouLayer::onListReply));
+                      &XianliangQianggouLayer::onListReply);
 }
 
 void XianliangQianggouLayer::onListReply(const FieldTable& reply)
@@ -93,14 +95,7 @@ void XianliangQianggouLayer::startCountdown(const FieldTable& reply)
         return;
     }
     endshijian = *seconds;
-    stopCountdown();
-    dingshiqiflag = schedule(bind(&XianliangQianggouLayer::updatedingshiqi), 1);
-}
-
-void XianliangQianggouLayer::stopCountdown()
-{
-    if (dingshiqiflag) unschedule(*dingshiqiflag);
-    dingshiqiflag.reset();
+    dingshiqiflag.start(*this, bind(&XianliangQianggouLayer::updatedingshiqi), 1);
 }
 
 void XianliangQianggouLayer::updatedingshiqi()
@@ -114,7 +109,7 @@ void XianliangQianggouLayer::updatedingshiqi()
         --endshijian;
         return;
     }
-    stopCountdown();
+    dingshiqiflag.stop();
     removeAllChildren();
     m_innerLayer.reset();
     getActivity_info_from_url();
@@ -230,9 +225,9 @@ void XianliangQianggouLayer::sprotqianggoureq(std::int64_t userId, int type, std
     WebActivity::send(*this, WebEndpoints::rushshop,
                       {std::to_string(userId), std::to_string(type), std::to_string(goodsId),
                        host::current().host_get_game_channelName()},
-                      bind([type, price, amount, userId](XianliangQianggouLayer& panel, const FieldTable& reply) {
+                      [type, price, amount, userId](XianliangQianggouLayer& panel, const FieldTable& reply) {
                           panel.onPurchaseReply(reply, type, price, amount, userId);
-                      }));
+                      });
 }
 
 void XianliangQianggouLayer::onPurchaseReply(const FieldTable& reply, int type, double price, std::int64_t amount,

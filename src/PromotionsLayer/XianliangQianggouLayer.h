@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/Geometry.h"
-#include "engine/Scheduler.h"
 #include "src/PromotionsLayer/RushGoods.h"
 #include "src/ui/BaseLayer.h"
+#include "src/ui/screen/RepeatingTimer.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -39,9 +39,9 @@ public:
     static std::shared_ptr<XianliangQianggouLayer> create();
 
     std::string_view typeName() const override { return "XianliangQianggouLayer"; }
+    ScreenResources resources() const override;
     void init() override;
     void sendFirstRequest() override { getActivity_info_from_url(); }
-    void onCleanup() override { stopCountdown(); }
 
     void getActivity_info_from_url();
     void showqianggoujiemian();
@@ -52,7 +52,7 @@ public:
 
     std::shared_ptr<engine::ui::Text> hourlabel;
     std::shared_ptr<engine::ui::Text> minutelabel;
-    std::optional<engine::TimerId> dingshiqiflag;  // none while no countdown runs
+    RepeatingTimer dingshiqiflag;
     std::int64_t endshijian = 0;
     std::vector<RushGoods> QianggouListData;
     engine::Size m_btnSize;
@@ -65,7 +65,6 @@ private:
     // Starts the one-second countdown from the reply's end time; none when
     // the time is missing or no number.
     void startCountdown(const FieldTable& reply);
-    void stopCountdown();
     std::size_t goodsCount() const { return QianggouListData.size(); }
     std::shared_ptr<engine::ui::TableViewCell> goodsRowAt(std::size_t row);
     void addComingSoon();

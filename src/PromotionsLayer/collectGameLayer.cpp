@@ -7,10 +7,10 @@
 #include "engine/ui/Text.h"
 #include "host/Host.h"
 #include "src/PromotionsLayer/CollectGame.h"
-#include "src/PromotionsLayer/web/WebActivityRequest.h"
+#include "src/PromotionsLayer/web/WebEndpoints.h"
+#include "src/ui/web/WebActivityRequest.h"
 #include "src/config/HostSound.h"
 #include "src/config/PlayerField.h"
-#include "src/config/WritablePath.h"
 #include "src/hostbind/PlayerFields.h"
 #include "src/ui/screen/Notice.h"
 #include "src/ui/screen/ScreenLayout.h"
@@ -29,10 +29,13 @@ std::string userId() { return std::to_string(playerNumber(PlayerField::USER_ID))
 
 std::shared_ptr<collectGameLayer> collectGameLayer::create() { return open<collectGameLayer>(); }
 
+ScreenResources collectGameLayer::resources() const
+{
+    return ScreenResources().writableFolder(kResourceFolder).sheets({kSheet});
+}
+
 void collectGameLayer::init()
 {
-    addWritableSearchPath(kResourceFolder);
-    engine::Director::get().spriteFrames().addSpriteFramesWithFile(kSheet);
     ScreenLayout layout(typeName(), kLayoutFile);
     board_ = layout.required("xingyun_bg00");
     const char* countNames[] = {"allText_1", "allText_2", "allText_3", "allText_4"};
@@ -56,7 +59,7 @@ void collectGameLayer::init()
 
 std::shared_ptr<engine::ui::Text> collectGameLayer::text(std::string_view name) const
 {
-    return board_->findChildByName<engine::ui::Text>(name);
+    return ScreenLayout(typeName(), kLayoutFile, board_).optional<engine::ui::Text>(name);
 }
 
 void collectGameLayer::setinfo()
@@ -80,15 +83,15 @@ void collectGameLayer::setinfo()
 
 void collectGameLayer::getcollectGame_info_from_url()
 {
-    WebActivity::send(*this, WebEndpoints::jrkllist, {userId()}, bind(&collectGameLayer::onList));
+    WebActivity::send(*this, WebEndpoints::jrkllist, {userId()}, &collectGameLayer::onList);
 }
 
 void collectGameLayer::collectChange_info_from_url(int exchange)
 {
     WebActivity::send(*this, WebEndpoints::exchange, {userId(), std::to_string(exchange)},
-                      bind([exchange](collectGameLayer& panel, const FieldTable& reply) {
+                      [exchange](collectGameLayer& panel, const FieldTable& reply) {
                           panel.onExchange(reply, exchange);
-                      }));
+                      });
 }
 
 void collectGameLayer::onList(const FieldTable& reply)

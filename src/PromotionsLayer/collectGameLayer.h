@@ -24,6 +24,7 @@ public:
     static std::shared_ptr<collectGameLayer> create();
 
     std::string_view typeName() const override { return "collectGameLayer"; }
+    ScreenResources resources() const override;
     void init() override;
     void sendFirstRequest() override { getcollectGame_info_from_url(); }
 

@@ -9,15 +9,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "host/Host.h"
-#include "src/util/CreditAmount.h"
-#include "src/PromotionsLayer/web/BusyIndicator.h"
-#include "src/PromotionsLayer/web/WebActivityRequest.h"
+#include "src/PromotionsLayer/web/WebEndpoints.h"
+#include "src/ui/web/BusyIndicator.h"
+#include "src/ui/web/WebActivityRequest.h"
 #include "src/config/HostSound.h"
 #include "src/config/PlayerField.h"
 #include "src/config/RechargePage.h"
 #include "src/hostbind/PlayerFields.h"
 #include "src/ui/screen/ScreenLayout.h"
 #include "src/ui/tipsDialog/tipsDialogLayer.h"
+#include "src/util/CreditAmount.h"
 #include "src/util/PictureName.h"
 #include "src/util/RandomSource.h"
 
@@ -57,9 +58,13 @@ int crazyTurntableLayer::cellOf(std::int64_t counter)
     return cell == 0 ? kCells : cell;
 }
 
+ScreenResources crazyTurntableLayer::resources() const
+{
+    return ScreenResources().sheets({kSheet});
+}
+
 void crazyTurntableLayer::init()
 {
-    engine::Director::get().spriteFrames().addSpriteFramesWithFile(kSheet);
     ScreenLayout layout(typeName(), kLayoutFile);
     panel_turntable = layout.required("Panel_turntable");
     img_point = layout.required("Image_point");
@@ -74,19 +79,13 @@ void crazyTurntableLayer::init()
 
     onClick(beginButton_, &crazyTurntableLayer::onPress);
     onClick(levelUp, [](crazyTurntableLayer&) { host::current().host_call_open_chongzhi_layer(RechargePage::GENERAL); });
-    schedule_TurnForever = schedule(bind(&crazyTurntableLayer::updateTurnForever), g_dTime);
-}
-
-void crazyTurntableLayer::onCleanup()
-{
-    if (schedule_TurnForever) unschedule(*schedule_TurnForever);
-    schedule_TurnForever.reset();
+    schedule_TurnForever.start(*this, bind(&crazyTurntableLayer::updateTurnForever), g_dTime);
 }
 
 void crazyTurntableLayer::initAllReward()
 {
     if (!panel_turntable) return;
-    WebActivity::send(*this, WebEndpoints::turntable, {userId()}, bind(&crazyTurntableLayer::onPrizeList));
+    WebActivity::send(*this, WebEndpoints::turntable, {userId()}, &crazyTurntableLayer::onPrizeList);
 }
 
 void crazyTurntableLayer::onPrizeList(const FieldTable& reply)
@@ -181,9 +180,8 @@ void crazyTurntableLayer::onRespFinallyData()
     g_isClickBegin = false;
     WebActivity::Options options;
     options.busy = std::move(pressBusy_);
-    options.onRefused = bind([](crazyTurntableLayer& panel) { panel.g_isClickBegin = true; });
-    WebActivity::send(*this, WebEndpoints::crazyLottery, {userId()}, bind(&crazyTurntableLayer::onDrawReply),
-                      std::move(options));
+    WebActivity::send(*this, WebEndpoints::crazyLottery, {userId()}, &crazyTurntableLayer::onDrawReply,
+                      std::move(options), [](crazyTurntableLayer& panel) { panel.g_isClickBegin = true; });
 }
 
 void crazyTurntableLayer::onDrawReply(const FieldTable& reply)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Geometry.h"
-#include "engine/Scheduler.h"
 #include "src/ui/BaseLayer.h"
+#include "src/ui/screen/RepeatingTimer.h"
 #include "src/ui/tipsDialog/PromotionPanelCallbacks.h"
 
 #include <array>
@@ -47,9 +47,9 @@ public:
     static std::shared_ptr<crazyTurntableLayer> create();
 
     std::string_view typeName() const override { return "crazyTurntableLayer"; }
+    ScreenResources resources() const override;
     void init() override;
     void sendFirstRequest() override { initAllReward(); }
-    void onCleanup() override;
 
     void initAllReward();
     void setSurplusCount(std::int64_t count);
@@ -70,7 +70,7 @@ public:
 
     std::int64_t g_curStopNumber = 1;
     double g_dTime = 0.02;
-    std::optional<engine::TimerId> schedule_TurnForever;
+    RepeatingTimer schedule_TurnForever;
     bool g_onOffSchedule = false;
     std::int64_t g_surplusCount = 1;
     bool g_isClickBegin = true;

@@ -5,21 +5,22 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "host/Host.h"
-#include "src/util/CreditAmount.h"
-#include "src/PromotionsLayer/web/WebActivityRequest.h"
+#include "src/PromotionsLayer/web/WebEndpoints.h"
+#include "src/ui/web/WebActivityRequest.h"
 #include "src/config/HostSound.h"
 #include "src/config/PlayerField.h"
 #include "src/config/RechargePage.h"
 #include "src/hostbind/PlayerFields.h"
 #include "src/ui/CoinShower.h"
+#include "src/ui/screen/Notice.h"
 #include "src/ui/screen/ScreenLayout.h"
 #include "src/ui/tipsDialog/tipsDialogLayer.h"
+#include "src/util/CreditAmount.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int kNoticeType = 0;
 constexpr int kResultType = 201;
 constexpr int kDialogZ = 1000;
 constexpr int kShowerZ = 1000;
@@ -60,27 +61,20 @@ void investmentPlanLayer::init()
     onClick(investButton_, &investmentPlanLayer::onInvestPress);
 }
 
-void investmentPlanLayer::onCleanup()
-{
-    if (schedule_countdown) unschedule(*schedule_countdown);
-    if (schedule_flushCoin) unschedule(*schedule_flushCoin);
-    schedule_countdown.reset();
-    schedule_flushCoin.reset();
-}
-
 void investmentPlanLayer::flushLocalData(bool isInit)
 {
     if (!investButton_ || !investButton_->getParent()) return;
     g_isClick = false;
-    WebActivity::Options options;
-    options.onRefused = bind([](investmentPlanLayer& panel) { panel.g_isClick = true; });
-    auto onAnswer = bind([isInit](investmentPlanLayer& panel, const FieldTable& reply) { panel.onReply(reply, isInit); });
+    const auto onAnswer = [isInit](investmentPlanLayer& panel, const FieldTable& reply) {
+        panel.onReply(reply, isInit);
+    };
+    const auto onRefused = [](investmentPlanLayer& panel) { panel.g_isClick = true; };
     if (isInit) {
-        WebActivity::send(*this, WebEndpoints::investinfo, {userId()}, std::move(onAnswer), std::move(options));
+        WebActivity::send(*this, WebEndpoints::investinfo, {userId()}, onAnswer, {}, onRefused);
     } else {
         WebActivity::send(*this, WebEndpoints::invest,
                           {userId(), std::to_string(t_flushData.type.value_or(0)), std::to_string(*t_flushData.id)},
-                          std::move(onAnswer), std::move(options));
+                          onAnswer, {}, onRefused);
     }
 }
 
@@ -97,7 +91,9 @@ void investmentPlanLayer::onInvestPress()
         if (playerNumber(PlayerField::GOLD) < stake) {
             host::current().host_call_fly_words("金币不足,请充值...");
             host::current().host_call_open_chongzhi_layer(RechargePage::GOLD);
-            if (!schedule_flushCoin) schedule_flushCoin = schedule(bind(&investmentPlanLayer::updateFlushCoin), 1);
+            if (!schedule_flushCoin.running()) {
+                schedule_flushCoin.start(*this, bind(&investmentPlanLayer::updateFlushCoin), 1);
+            }
             return;
         }
     } else if (playerNumber(PlayerField::DIAMONDS) < stake) {
@@ -131,7 +127,7 @@ void investmentPlanLayer::applySuccess(const FieldTable& reply, bool isInit)
     }
     t_flushData.type = type;
     t_flushData.time = *time;
-    if (!schedule_countdown) schedule_countdown = schedule(bind(&investmentPlanLayer::updateCountdown), 1);
+    if (!schedule_countdown.running()) schedule_countdown.start(*this, bind(&investmentPlanLayer::updateCountdown), 1);
     readCurScore();
     setCurCoinOrDiamond(t_flushData.curScore);
     const char* icon = t_flushData.isGold() ? "common_coin.png" : "common_diamond.png";
@@ -151,7 +147,7 @@ void investmentPlanLayer::applyFailure(const FieldTable& reply)
     const auto reason = reply.read<std::int64_t>("type");
     if (reason == kNoUser || reason == kNoActivity) {
         if (const auto text = reply["result"].optString()) {
-            tipsDialogLayer::openOn(*this, kNoticeType, *text, true);
+            showConfirmNotice(*this, *text);
         } else {
             engine::logLine("investmentPlanLayer: a refusal without its text; nothing shown");
         }

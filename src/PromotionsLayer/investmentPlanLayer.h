@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Scheduler.h"
 #include "src/ui/BaseLayer.h"
+#include "src/ui/screen/RepeatingTimer.h"
 
 #include <array>
 #include <cstdint>
@@ -49,7 +49,6 @@ public:
     std::string_view typeName() const override { return "investmentPlanLayer"; }
     void init() override;
     void sendFirstRequest() override { flushLocalData(true); }
-    void onCleanup() override;
 
     void flushLocalData(bool isInit);
     // -1 reads the host's gold and shows that.
@@ -61,8 +60,8 @@ public:
 
     FlushData t_flushData;
     bool g_isClick = true;
-    std::optional<engine::TimerId> schedule_countdown;
-    std::optional<engine::TimerId> schedule_flushCoin;
+    RepeatingTimer schedule_countdown;
+    RepeatingTimer schedule_flushCoin;
 
 private:
     void onInvestPress();

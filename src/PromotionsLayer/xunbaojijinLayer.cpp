@@ -5,9 +5,9 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
 #include "host/Host.h"
-#include "src/PromotionsLayer/web/WebActivityRequest.h"
+#include "src/PromotionsLayer/web/WebEndpoints.h"
+#include "src/ui/web/WebActivityRequest.h"
 #include "src/config/PlayerField.h"
-#include "src/config/WritablePath.h"
 #include "src/hostbind/PlayerFields.h"
 #include "src/ui/screen/ScreenLayout.h"
 
@@ -19,10 +19,13 @@ constexpr engine::Color3B kHeldTint{179, 179, 179};
 
 std::shared_ptr<xunbaojijinLayer> xunbaojijinLayer::create() { return open<xunbaojijinLayer>(); }
 
+ScreenResources xunbaojijinLayer::resources() const
+{
+    return ScreenResources().writableFolder(kResourceFolder).sheets({kSheet});
+}
+
 void xunbaojijinLayer::init()
 {
-    addWritableSearchPath(kResourceFolder);
-    engine::Director::get().spriteFrames().addSpriteFramesWithFile(kSheet);
     ScreenLayout layout(typeName(), kLayoutFile);
     captain_ = layout.required<engine::ui::Button>("Button_1");
     noble_ = layout.required<engine::ui::Button>("Button_2");
@@ -35,7 +38,7 @@ void xunbaojijinLayer::getxunbaojijin_info_from_url()
 {
     if (!xunbaojijincsb) return;
     WebActivity::send(*this, WebEndpoints::fund, {std::to_string(playerNumber(PlayerField::USER_ID))},
-                      bind(&xunbaojijinLayer::onFundReply));
+                      &xunbaojijinLayer::onFundReply);
 }
 
 void xunbaojijinLayer::onFundReply(const FieldTable& reply)

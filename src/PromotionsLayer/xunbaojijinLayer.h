@@ -25,6 +25,7 @@ public:
     static std::shared_ptr<xunbaojijinLayer> create();
 
     std::string_view typeName() const override { return "xunbaojijinLayer"; }
+    ScreenResources resources() const override;
     void init() override;
     void sendFirstRequest() override { getxunbaojijin_info_from_url(); }
 

@@ -77,5 +77,5 @@ void BackpackBuyDialog::pressAction()
 
 void BackpackBuyDialog::sendConfirmed(BackpackLayer& screen)
 {
-    screen.sendPayItemCmd(m_itemId, m_checkedCount, m_cell, shared_from_this());
+    screen.sendPayItemCmd(m_itemId, m_checkedCount, m_cell, self<BackpackBuyDialog>());
 }

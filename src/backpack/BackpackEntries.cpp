@@ -1,20 +1,8 @@
-#include "engine/Director.h"
-#include "engine/ErrorBoundary.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
 #include "src/backpack/BackpackLayer.h"
 #include "src/entries.h"
+#include "src/ui/screen/HostEntry.h"
 
 void runBackpackLayer()
 {
-    engine::runGuarded([] {
-        auto scene = engine::Director::get().getRunningScene();
-        if (!scene) {
-            engine::logLine("runBackpackLayer: no running scene to open the backpack on");
-            return;
-        }
-        auto layer = BackpackLayer::create();
-        layer->setTag(BackpackLayer::kRunTag);
-        scene->addChild(layer);
-    });
+    openOnRunningScene("runBackpackLayer", [] { return BackpackLayer::create(); }, {.tag = BackpackLayer::kRunTag});
 }

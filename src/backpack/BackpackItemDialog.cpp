@@ -22,6 +22,11 @@ void BackpackItemDialog::init()
     auto action = layout.required<engine::ui::Button>(names.action);
     m_panel = layout.required(names.panel);
     if (!layout.complete()) return closeAtNextFrame();
+    // The panel's own parts: the layout has a second close button above it.
+    ScreenLayout panel(typeName(), names.layout, m_panel);
+    auto ok = panel.optional<engine::ui::Button>("okBtn");
+    auto hide = panel.optional<engine::ui::Button>(names.panelClose);
+    m_panelText = panel.optional<engine::ui::Text>(names.panelText);
     m_root = layout.root();
     m_root->setPosition(gWinSize.width / 2, gWinSize.height / 2);
     addChild(m_root);
@@ -36,8 +41,8 @@ void BackpackItemDialog::init()
 
     onClick(action, &BackpackItemDialog::pressAction);
     onClick(close, &BackpackItemDialog::close);
-    onClick(m_panel->findChildByName<engine::ui::Button>("okBtn"), &BackpackItemDialog::pressOk);
-    onClick(m_panel->findChildByName<engine::ui::Button>(names.panelClose), &BackpackItemDialog::hidePanel);
+    onClick(ok, &BackpackItemDialog::pressOk);
+    onClick(hide, &BackpackItemDialog::hidePanel);
 }
 
 void BackpackItemDialog::pressOk()
@@ -65,9 +70,7 @@ void BackpackItemDialog::setPanelVisible(bool visible)
 void BackpackItemDialog::showPanel(const std::string& text)
 {
     setPanelVisible(true);
-    if (auto label = m_panel ? m_panel->findChildByName<engine::ui::Text>(parts().panelText) : nullptr) {
-        label->setString(text);
-    }
+    if (m_panelText) m_panelText->setString(text);
 }
 
 void BackpackItemDialog::limitInput(engine::ui::TextField* input, int length)

@@ -12,8 +12,9 @@ class BackpackLayer;
 class ScreenLayout;
 
 namespace engine::ui {
+class Text;
 class TextField;
-}
+}  // namespace engine::ui
 
 // What the buy and give dialogs share: the layout centred on the window,
 // the item (and its cell) the dialog was opened for with its name and icon,
@@ -67,6 +68,7 @@ protected:
     std::shared_ptr<PropCell> m_cell;
     std::shared_ptr<engine::Node> m_root;
     std::shared_ptr<engine::Node> m_panel;
+    std::shared_ptr<engine::ui::Text> m_panelText;  // on the panel
 
 private:
     bool m_confirmedOut = false;

@@ -12,7 +12,6 @@
 #include "src/backpack/BackpackListLayer.h"
 #include "src/backpack/BackpackManager.h"
 #include "src/backpack/BackpackMenu.h"
-#include "src/backpack/BackpackNotice.h"
 #include "src/backpack/LevelGiftPanel.h"
 #include "src/config/ItemAttribute.h"
 #include "src/config/PlayerField.h"
@@ -21,6 +20,7 @@
 #include "src/hostbind/HostBind.h"
 #include "src/hostbind/PlayerFields.h"
 #include "src/net/SendRequest.h"
+#include "src/ui/screen/Notice.h"
 #include "src/util/CreditAmount.h"
 #include "src/util/ui/LayerEffects.h"
 
@@ -30,7 +30,6 @@ namespace {
 
 using namespace BackpackHost;
 
-constexpr std::array kSheets{"src/backpack/beibao/bbxt.plist", "res/common/common.plist", "res/Artillery/battle.plist"};
 
 constexpr const char* kListReply = "LoginServerPackageReloadResp.LoginServerPackageReloadResp";
 constexpr const char* kOptRequest = "LoginServerPackageReq.LoginServerPackageReq";
@@ -69,9 +68,9 @@ std::optional<Request> oldest(std::optional<Request> request, int command)
 
 // The dialog a request went out from, while it is still open.
 template <class Dialog>
-std::shared_ptr<Dialog> stillOpen(const std::weak_ptr<engine::Node>& dialog)
+std::shared_ptr<Dialog> stillOpen(const std::weak_ptr<Dialog>& dialog)
 {
-    auto open = std::dynamic_pointer_cast<Dialog>(dialog.lock());
+    auto open = dialog.lock();
     return open && open->getParent() ? open : nullptr;
 }
 
@@ -114,11 +113,15 @@ void BackpackLayer::onUnreadableReply(int command)
     }
 }
 
+ScreenResources BackpackLayer::resources() const
+{
+    return ScreenResources().sheets(
+        {"src/backpack/beibao/bbxt.plist", "res/common/common.plist", "res/Artillery/battle.plist"});
+}
+
 void BackpackLayer::init()
 {
     addChild(engine::LayerColor::create({0, 0, 0, kDimAlpha}));
-    auto& frames = engine::Director::get().spriteFrames();
-    for (const auto* sheet : kSheets) frames.addSpriteFramesWithFile(sheet);
 
     const engine::Size board = engine::Sprite::imageSize(kMenuBoardFrame).value_or(engine::Size{});
     m_layerMenu = BackpackMenu::create({gVisibleSize.width / 2 - board.width / 2 - 150,
@@ -280,7 +283,7 @@ void BackpackLayer::sendBuyItemCmd(std::int64_t itemId, const std::shared_ptr<Pr
 }
 
 void BackpackLayer::sendPayItemCmd(std::int64_t itemId, std::int64_t count, const std::shared_ptr<PropCell>& cell,
-                                   const std::shared_ptr<engine::Node>& dialog)
+                                   const std::shared_ptr<BackpackBuyDialog>& dialog)
 {
     if (sendRequest(CMD::packItemBuyCmd, kBuyRequest, {{"id", itemId}, {"count", count}})) {
         m_model.sent(BackpackModel::BuyRequest{itemId, count, cell, dialog});
@@ -295,10 +298,10 @@ void BackpackLayer::recvBuyPropData(const FieldTable& resp)
 void BackpackLayer::answerBuy(const FieldTable& resp, const BackpackModel::BuyRequest& request)
 {
     // A dialog the player closed learns nothing more: no notice.
-    auto dialog = stillOpen<BackpackBuyDialog>(request.dialog);
+    auto dialog = stillOpen(request.dialog);
     if (dialog) dialog->removeFromParent();
     if (!resp.read<bool>("issucc").value_or(false)) {
-        if (dialog) showBackpackNotice(*this, "购买失败");
+        if (dialog) showConfirmNotice(*this, "购买失败");
         return;
     }
     showChanges(
@@ -320,7 +323,7 @@ void BackpackLayer::answerBuy(const FieldTable& resp, const BackpackModel::BuyRe
         diamonds && page) {
         page->showDiamonds(*diamonds);
     }
-    if (dialog) showBackpackNotice(*this, "购买成功");
+    if (dialog) showConfirmNotice(*this, "购买成功");
 }
 
 // --- give ---
@@ -339,7 +342,7 @@ void BackpackLayer::sendPresentCmd(PresentRequest request, int sign)
         {"id", request.itemid}, {"count", request.count}, {"toUserId", request.userid}, {"sign", sign}};
     if (!sendRequest(CMD::PackItempresentCmd, kGiveRequest, fields)) return;
     m_model.sent(BackpackModel::GiveRequest{sign, request.itemid, request.count, request.userid, request.cell,
-                                            getChildByTag(kGiveDialogTag)});
+                                            getChildByTag<BackpackGiveDialog>(kGiveDialogTag)});
 }
 
 void BackpackLayer::recvPresentPropData(const FieldTable& resp)
@@ -350,11 +353,11 @@ void BackpackLayer::recvPresentPropData(const FieldTable& resp)
 void BackpackLayer::answerGive(const FieldTable& resp, const BackpackModel::GiveRequest& request)
 {
     // A dialog the player closed learns nothing more: no notice.
-    auto dialog = stillOpen<BackpackGiveDialog>(request.dialog);
+    auto dialog = stillOpen(request.dialog);
     if (!resp.read<bool>("issucc").value_or(false)) {
         if (!dialog) return;
         dialog->removeFromParent();
-        showBackpackNotice(*this, "赠送失败");
+        showConfirmNotice(*this, "赠送失败");
         return;
     }
     switch (request.sign) {
@@ -370,5 +373,5 @@ void BackpackLayer::answerGive(const FieldTable& resp, const BackpackModel::Give
     if (dialog) dialog->removeFromParent();
     showChanges(
         m_model.optitemsucc(request.itemid, request.cell, request.count, BackpackModel::kGiven, m_model.m_curLayerIdx));
-    if (dialog) showBackpackNotice(*this, "赠送成功");
+    if (dialog) showConfirmNotice(*this, "赠送成功");
 }

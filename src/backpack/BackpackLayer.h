@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+class BackpackBuyDialog;
 class BackpackListLayer;
 class BackpackMenu;
 class FieldTable;
@@ -69,6 +70,7 @@ public:
     // 831, 9035, 9026.
     ScreenReplies replies() override;
     bool isModal() const override { return true; }
+    ScreenResources resources() const override;
     void init() override;
     void sendFirstRequest() override { sendGetPropCMD(); }
     void onUnreadableReply(int command) override;
@@ -87,7 +89,7 @@ public:
     void sendBuyItemCmd(std::int64_t itemId, const std::shared_ptr<PropCell>& cell);
     // The purchase a buy dialog confirmed.
     void sendPayItemCmd(std::int64_t itemId, std::int64_t count, const std::shared_ptr<PropCell>& cell,
-                        const std::shared_ptr<engine::Node>& dialog);
+                        const std::shared_ptr<BackpackBuyDialog>& dialog);
     // A give step; asking for the gives left first opens the give dialog,
     // unless one is open (which then keeps its own item).
     void sendPresentCmd(PresentRequest request, int sign);

@@ -4,7 +4,6 @@
 #include "engine/ClippingNode.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
-#include "engine/TouchListener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
@@ -13,14 +12,15 @@
 #include "src/backpack/BackpackHostData.h"
 #include "src/backpack/BackpackItemCell.h"
 #include "src/backpack/BackpackLayer.h"
-#include "src/backpack/BackpackNotice.h"
 #include "src/config/HostSound.h"
 #include "src/config/ItemAttribute.h"
 #include "src/config/PlayerField.h"
 #include "src/config/RechargePage.h"
 #include "src/hostbind/HostBind.h"
 #include "src/hostbind/PlayerFields.h"
+#include "src/ui/screen/Notice.h"
 #include "src/ui/screen/ScreenLayout.h"
+#include "src/ui/screen/TouchArea.h"
 
 #include <algorithm>
 
@@ -62,9 +62,9 @@ std::string priceText(std::int64_t currency, std::int64_t price)
     return std::to_string(price) + (currency == ItemCurrency::GOLD ? "金币" : "钻石");
 }
 
-void setText(const std::shared_ptr<engine::Node>& panel, std::string_view name, std::string text)
+void setText(ScreenLayout& panel, std::string_view name, std::string text)
 {
-    if (auto label = panel->getChildByName<engine::ui::Text>(name)) label->setString(std::move(text));
+    if (auto label = panel.optional<engine::ui::Text>(name)) label->setString(std::move(text));
 }
 
 }  // namespace
@@ -196,23 +196,20 @@ void BackpackListLayer::createOneRow(int row)
 void BackpackListLayer::listenTo(const std::shared_ptr<BackpackItemCell>& cell)
 {
     if (cell->listener) return;
-    const std::weak_ptr<BackpackListLayer> weakPage = self<BackpackListLayer>();
     const std::weak_ptr<BackpackItemCell> weakCell = cell;
-    auto listener = engine::TouchListener::create();
     // Not swallowed: the grid scrolls under the finger.
-    listener->swallowTouches = false;
-    listener->onTouchBegan = [weakPage, weakCell](const engine::Touch& touch) {
-        auto page = weakPage.lock();
-        auto target = weakCell.lock();
-        if (!page || !target || !target->holds(touch.location)) return false;
-        page->m_isScroll = false;
-        return true;
-    };
-    listener->onTouchEnded = bind([weakCell](BackpackListLayer& page, const engine::Touch& touch) {
-        auto target = weakCell.lock();
-        if (target && !page.m_isScroll && target->holds(touch.location)) page.tapCell(target);
-    });
-    cell->setListener(std::move(listener));
+    cell->setListener(TouchArea(self<BackpackListLayer>())
+                          .began([weakCell](BackpackListLayer& page, const engine::Touch& touch) {
+                              auto target = weakCell.lock();
+                              if (!target || !target->holds(touch.location)) return false;
+                              page.m_isScroll = false;
+                              return true;
+                          })
+                          .ended([weakCell](BackpackListLayer& page, const engine::Touch& touch) {
+                              auto target = weakCell.lock();
+                              if (target && !page.m_isScroll && target->holds(touch.location)) page.tapCell(target);
+                          })
+                          .listener());
 }
 
 void BackpackListLayer::tapCell(const std::shared_ptr<BackpackItemCell>& cell)
@@ -266,8 +263,8 @@ CatalogueTextView BackpackListLayer::textsOf(const PropRecord& record) const
 
 void BackpackListLayer::addTips(const std::shared_ptr<PropCell>& record)
 {
-    const auto& panel = m_panel;
-    if (!panel) return;
+    if (!m_panel) return;
+    ScreenLayout panel(typeName(), kLayoutFile, m_panel);
     const std::int64_t id = record->id;
     const std::int64_t usable = itemNumber(ItemAttribute::USABLE, id);
     const std::int64_t buyCurrency = itemNumber(ItemAttribute::BUY_CURRENCY, id);
@@ -277,7 +274,7 @@ void BackpackListLayer::addTips(const std::shared_ptr<PropCell>& record)
     const auto texts = textsOf(*record);
     setText(panel, "Text_4", std::string(texts.name));
     if (!texts.displayid.empty()) {
-        if (auto icon = panel->getChildByName<engine::ui::ImageView>("Icon_01")) {
+        if (auto icon = panel.optional<engine::ui::ImageView>("Icon_01")) {
             icon->loadTexture(std::string(PROP_ICON_PATH) + std::string(texts.displayid) + ".png");
         }
     }
@@ -285,21 +282,20 @@ void BackpackListLayer::addTips(const std::shared_ptr<PropCell>& record)
     setText(panel, "Text_6", levelText(*record));
     setText(panel, "Text_7", std::string(texts.discrip));
     setText(panel, "Text_9", priceText(buyCurrency, itemNumber(ItemAttribute::UNIT_PRICE, id)));
-    if (auto hidden = panel->getChildByName("Text_10")) hidden->setVisible(false);
+    if (auto hidden = panel.optional("Text_10")) hidden->setVisible(false);
 
     bindButtons(panel, record,
                 {.buy = sellCurrency == ItemCurrency::NONE && buyCurrency != ItemCurrency::NONE,
                  .give = usable == 0 && giftable == 1});
 }
 
-void BackpackListLayer::bindButtons(const std::shared_ptr<engine::Node>& panel, const std::shared_ptr<PropCell>& record,
-                                    Modes modes)
+void BackpackListLayer::bindButtons(ScreenLayout& panel, const std::shared_ptr<PropCell>& record, Modes modes)
 {
-    if (auto left = panel->findChildByName<engine::ui::Button>("chushouBtn")) {
+    if (auto left = panel.optional<engine::ui::Button>("chushouBtn")) {
         left->setTitleText(modes.buy ? "购买" : "出售");
         onClick(left, [record, buy = modes.buy](BackpackListLayer& page) { page.pressLeft(record, buy); });
     }
-    if (auto right = panel->findChildByName<engine::ui::Button>("shiyongBtn")) {
+    if (auto right = panel.optional<engine::ui::Button>("shiyongBtn")) {
         right->setTitleText(modes.give ? "赠送" : "使用");
         onClick(right, [record, give = modes.give](BackpackListLayer& page) { page.pressRight(record, give); });
     }
@@ -317,7 +313,7 @@ void BackpackListLayer::pressLeft(const std::shared_ptr<PropCell>& record, bool 
     HostBind().track_event("BAG_SELL", "");
     if (refusesForSelection("没有可出售的道具", "请选择出售的道具")) return;
     if (record->sell == 0) {
-        showNotice("该物品不可出售");
+        showConfirmNotice(*this, "该物品不可出售");
         return;
     }
     if (record->count >= 1) screen->sendOptPropCMD({PROP_OPERATION::SELL, record, 1}, m_idx);
@@ -343,24 +339,23 @@ bool BackpackListLayer::refusesForVip(int attribute, std::int64_t id, std::strin
 {
     const std::int64_t vipNeeded = itemNumber(attribute, id);
     if (vipNeeded <= playerNumber(PlayerField::VIP_LEVEL)) return false;
-    showNotice("需要贵族" + std::to_string(vipNeeded) + std::string(toDo));
+    showConfirmNotice(*this, "需要贵族" + std::to_string(vipNeeded) + std::string(toDo));
     return true;
 }
 
 bool BackpackListLayer::refusesForSelection(std::string_view emptyText, std::string_view unselectedText)
 {
     if (m_tbData->empty()) {
-        showNotice(std::string(emptyText));
+        showConfirmNotice(*this, std::string(emptyText));
         return true;
     }
     if (!m_curSelLayer) {
-        showNotice(std::string(unselectedText));
+        showConfirmNotice(*this, std::string(unselectedText));
         return true;
     }
     return false;
 }
 
-void BackpackListLayer::showNotice(const std::string& text) { showBackpackNotice(*this, text); }
 
 std::shared_ptr<engine::Node> BackpackListLayer::createTeXiao() const
 {

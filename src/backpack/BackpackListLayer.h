@@ -12,6 +12,7 @@
 
 class BackpackItemCell;
 class BackpackLayer;
+class ScreenLayout;
 
 namespace engine::ui {
 class ScrollView;
@@ -108,7 +109,7 @@ private:
     CatalogueTextView textsOf(const PropRecord& record) const;
     void listenTo(const std::shared_ptr<BackpackItemCell>& cell);
     void tapCell(const std::shared_ptr<BackpackItemCell>& cell);
-    void bindButtons(const std::shared_ptr<engine::Node>& panel, const std::shared_ptr<PropCell>& record, Modes modes);
+    void bindButtons(ScreenLayout& panel, const std::shared_ptr<PropCell>& record, Modes modes);
     void pressLeft(const std::shared_ptr<PropCell>& record, bool buyMode);
     void pressRight(const std::shared_ptr<PropCell>& record, bool giveMode);
     // True, with its notice shown, when the item's VIP level `attribute`
@@ -116,5 +117,4 @@ private:
     bool refusesForVip(int attribute, std::int64_t id, std::string_view toDo);
     // True, with its notice shown, when the list is empty or nothing is selected.
     bool refusesForSelection(std::string_view emptyText, std::string_view unselectedText);
-    void showNotice(const std::string& text);
 };

@@ -1,8 +1,8 @@
 #include "src/backpack/BackpackMenu.h"
 
 #include "engine/Sprite.h"
-#include "engine/TouchListener.h"
 #include "src/ui/TwoLookButton.h"
+#include "src/ui/screen/TouchArea.h"
 
 #include <array>
 #include <string>
@@ -84,15 +84,11 @@ int BackpackMenu::tabAt(engine::Vec2 worldPoint) const
 
 void BackpackMenu::listenToTouches()
 {
-    const std::weak_ptr<BackpackMenu> weak = self<BackpackMenu>();
-    auto listener = engine::TouchListener::create();
-    listener->swallowTouches = true;
-    listener->onTouchBegan = [weak](const engine::Touch& touch) {
-        auto menu = weak.lock();
-        return menu && menu->tabAt(touch.location) != 0;
-    };
-    listener->onTouchEnded = bind([](BackpackMenu& menu, const engine::Touch& touch) {
-        if (const int tab = menu.tabAt(touch.location)) menu.switchTab(tab);
-    });
-    addTouchListener(std::move(listener));
+    TouchArea(self<BackpackMenu>())
+        .began([](BackpackMenu& menu, const engine::Touch& touch) { return menu.tabAt(touch.location) != 0; })
+        .ended([](BackpackMenu& menu, const engine::Touch& touch) {
+            if (const int tab = menu.tabAt(touch.location)) menu.switchTab(tab);
+        })
+        .swallowing()
+        .addTo(*this);
 }

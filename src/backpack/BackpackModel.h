@@ -13,11 +13,10 @@
 #include <unordered_set>
 #include <vector>
 
+class BackpackBuyDialog;
+class BackpackGiveDialog;
 class FieldTable;
 
-namespace engine {
-class Node;
-}
 
 // Which pages an operation changed, and how.
 struct PageChanges {
@@ -62,7 +61,7 @@ public:
         std::int64_t itemId = 0;
         std::int64_t count = 0;
         std::shared_ptr<PropCell> cell;
-        std::weak_ptr<engine::Node> dialog;
+        std::weak_ptr<BackpackBuyDialog> dialog;
     };
     struct GiveRequest {
         int sign = 0;
@@ -70,7 +69,7 @@ public:
         std::int64_t count = 0;
         std::int64_t userid = 0;
         std::shared_ptr<PropCell> cell;
-        std::weak_ptr<engine::Node> dialog;
+        std::weak_ptr<BackpackGiveDialog> dialog;
     };
     // How a buy or a give changes its cell (optitemsucc).
     static constexpr int kBought = 1;

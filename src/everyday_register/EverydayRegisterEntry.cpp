@@ -1,10 +1,8 @@
-#include "engine/ErrorBoundary.h"
 #include "src/entries.h"
 #include "src/everyday_register/everydayRegisterLayer.h"
+#include "src/ui/screen/HostEntry.h"
 
 std::shared_ptr<engine::Node> runEverydayRegisterLayer(const std::string&)
 {
-    std::shared_ptr<engine::Node> layer;
-    engine::runGuarded([&] { layer = everydayRegisterLayer::create_layer(); });
-    return layer;
+    return makeForHost([] { return everydayRegisterLayer::create_layer(); });
 }

@@ -13,7 +13,6 @@
 #include "src/config/FinishStus.h"
 #include "src/config/HostSound.h"
 #include "src/config/PlayerField.h"
-#include "src/config/WritablePath.h"
 #include "src/everyday_register/SignedDaysMask.h"
 #include "src/everyday_register/sign_gift_listinfo.h"
 #include "src/hostbind/HostBind.h"
@@ -88,7 +87,6 @@ FieldTable boxEntry(const FieldTable& totalItems, int day)
 
 std::shared_ptr<everydayRegisterLayer> everydayRegisterLayer::create_layer()
 {
-    addWritableSearchPath(kResourceFolder);
     return open<everydayRegisterLayer>();
 }
 
@@ -104,12 +102,16 @@ ScreenReplies everydayRegisterLayer::replies()
             &everydayRegisterLayer::recvBox);
 }
 
+ScreenResources everydayRegisterLayer::resources() const
+{
+    return ScreenResources()
+        .writableFolder(kResourceFolder)
+        .sheets({"src/everyday_register/res/everyday_rigister.plist", "res/common/common.plist"});
+}
+
 void everydayRegisterLayer::init()
 {
     addChild(engine::LayerColor::create({0, 0, 0, kDimAlpha}));
-    auto& frames = engine::Director::get().spriteFrames();
-    frames.addSpriteFramesWithFile("src/everyday_register/res/everyday_rigister.plist");
-    frames.addSpriteFramesWithFile("res/common/common.plist");
 
     ScreenLayout layout(typeName(), kLayoutFile);
     auto closeBtn = layout.required<engine::ui::Button>("closeBtn");

@@ -40,6 +40,7 @@ public:
     std::string_view typeName() const override { return "everydayRegisterLayer"; }
     ScreenReplies replies() override;
     bool isModal() const override { return true; }
+    ScreenResources resources() const override;
     void init() override;
     void sendFirstRequest() override { send_enter_msg(); }
     void onUnreadableReply(int command) override;

@@ -1,6 +1,7 @@
 #include "src/ui/BarScrollView.h"
 
 #include "engine/Sprite.h"
+#include "src/ui/screen/TouchArea.h"
 
 #include <cmath>
 
@@ -61,20 +62,9 @@ void BarScrollView::init()
     scheduleUpdate([weak](double dt) {
         if (auto bar = weak.lock()) bar->update(dt);
     });
-    auto listener = engine::TouchListener::create();
-    listener->swallowTouches = true;
-    listener->onTouchBegan = [weak](const engine::Touch& touch) {
-        const auto bar = weak.lock();
-        return bar && bar->onTouchBegan(touch);
-    };
-    listener->onTouchMoved = [weak](const engine::Touch& touch) {
-        if (auto bar = weak.lock()) bar->onTouchMoved(touch);
-    };
-    listener->onTouchEnded = [weak](const engine::Touch& touch) {
-        if (auto bar = weak.lock()) bar->onTouchEnded(touch);
-    };
-    listener->onTouchCancelled = listener->onTouchEnded;
-    addTouchListener(std::move(listener));
+    TouchArea(sharedAs<BarScrollView>())
+        .drag(&BarScrollView::onTouchBegan, &BarScrollView::onTouchMoved, &BarScrollView::onTouchEnded)
+        .addTo(*this);
 }
 
 void BarScrollView::updateSlider()

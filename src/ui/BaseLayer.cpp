@@ -6,6 +6,7 @@
 #include "host/Host.h"
 #include "src/net/DecodeReply.h"
 #include "src/net/alternative/NetManager.h"
+#include "src/ui/screen/TouchArea.h"
 #include "src/util/protobuf/ProtobufHelper.h"
 #include "src/ui/WaitPrompts.h"
 #include "src/util/SelfHandler.h"
@@ -22,7 +23,7 @@ BaseLayer::~BaseLayer()
 void BaseLayer::constructBase()
 {
     const auto screen = self<BaseLayer>();
-    registerNodeEvent(*self_handler(screen, &BaseLayer::onClassStateCallback));
+    registerNodeEvent(bind(&BaseLayer::onClassStateCallback));
     auto& director = engine::Director::get();
     gWinSize = director.getWinSize();
     gVisibleSize = director.getVisibleSize();
@@ -37,6 +38,7 @@ void BaseLayer::constructBase()
 
 void BaseLayer::bringUp()
 {
+    resources().load();
     replies_ = replies();
     for (const auto& file : replies_.descriptorFiles()) ProtobufHelper::registerPBFileOnce(file);
     if (!replies_.routes().empty()) {
@@ -119,13 +121,12 @@ std::shared_ptr<engine::Scene> BaseLayer::scene()
 
 void BaseLayer::registerTouchEvent(bool isSwallow)
 {
-    const auto screen = self<BaseLayer>();
-    auto listener = engine::TouchListener::create();
-    listener->swallowTouches = isSwallow;
-    listener->onTouchBegan = handler(screen, &BaseLayer::onTouchBegan);
-    listener->onTouchMoved = handler(screen, &BaseLayer::onTouchMoved);
-    listener->onTouchEnded = handler(screen, &BaseLayer::onTouchEnd);
-    addTouchListener(std::move(listener));
+    TouchArea(self<BaseLayer>())
+        .began(&BaseLayer::onTouchBegan)
+        .moved(&BaseLayer::onTouchMoved)
+        .ended(&BaseLayer::onTouchEnd)
+        .swallowing(isSwallow)
+        .addTo(*this);
 }
 
 bool BaseLayer::onTouchBegan(const engine::Touch&) { return isVisible(); }

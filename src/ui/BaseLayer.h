@@ -6,6 +6,7 @@
 #include "src/net/CommandHandler.h"
 #include "src/ui/screen/ScreenAction.h"
 #include "src/ui/screen/ScreenReplies.h"
+#include "src/ui/screen/ScreenResources.h"
 
 #include <memory>
 #include <string>
@@ -18,7 +19,7 @@ class Scene;
 // is centred on the window, closes itself when the connection breaks, may
 // hear server replies, may be modal, and leaves both channel lists when it
 // is cleaned up (or destroyed without cleanup).
-class BaseLayer : public engine::Layer {
+class BaseLayer : public engine::Layer, public ActionBinder<BaseLayer> {
 public:
     // Makes a T and runs the base construction steps on it. Screens come up
     // through open; construct alone is for layers with no steps of their own.
@@ -30,7 +31,8 @@ public:
         return layer;
     }
 
-    // The one way a screen comes up, in this order: its descriptor files are
+    // The one way a screen comes up, in this order: its resources are
+    // loaded, its descriptor files are
     // registered, its reply commands subscribed and its reply handler
     // listed (when it declares replies), it becomes modal (when it is), it
     // builds its content (init), and it sends its first request.
@@ -50,6 +52,8 @@ public:
     // Builds the content.
     virtual void init() {}
 
+    // The search paths and sprite sheets loaded before the screen is built.
+    virtual ScreenResources resources() const { return {}; }
     // What the screen hears from the server; nothing unless it says.
     virtual ScreenReplies replies() { return {}; }
     // A modal screen claims every touch while visible, swallowing it.
@@ -66,25 +70,6 @@ public:
     {
         static_assert(std::is_base_of_v<BaseLayer, Screen>);
         return sharedAs<Screen>();
-    }
-
-    // A callback for a widget, timer or request that runs `action` (a method
-    // of the screen, or a callable taking the screen first) while the screen
-    // lives, holding it for the length of the call so the action may close
-    // it.
-    template <class Action>
-    auto bind(Action action)
-    {
-        using Screen = typename ScreenOfAction<Action>::type;
-        return bindToScreen(self<Screen>(), std::move(action));
-    }
-
-    // Binds `action` to the widget's click; a missing widget (already logged
-    // by the layout lookup) is left alone.
-    template <class Widget, class Action>
-    void onClick(const std::shared_ptr<Widget>& widget, Action action)
-    {
-        if (widget) widget->addClickEventListener(bind(std::move(action)));
     }
 
     // Closes the screen at the next frame: for a screen whose layout is

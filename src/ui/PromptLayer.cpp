@@ -68,22 +68,4 @@ void PromptLayer::init()
     setPosition(gVisibleSize.width / 2, gVisibleSize.height / 2);
 }
 
-void PromptLayer::registerCallback(std::function<void()> callback)
-{
-    if (callback) m_listeners.push_back(std::move(callback));
-}
-
-void PromptLayer::notifyCallback()
-{
-    // A copy: a callback may register another or close the toast.
-    const auto listeners = m_listeners;
-    for (const auto& listener : listeners) listener();
-}
-
-void PromptLayer::actionCallback()
-{
-    const auto self = shared_from_this();
-    notifyCallback();
-    // A callback may have closed the toast's screen, and the toast with it.
-    if (!isCleanedUp()) removeFromParent();
-}
+void PromptLayer::actionCallback() { m_listeners.closeAfterNotifying(*this); }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "src/ui/BaseLayer.h"
+#include "src/ui/screen/ClosingCallbacks.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 // The toast: one line of text in a stretchable frame, modal while shown,
 // centred on the visible area. When its time is up it calls its callbacks
@@ -24,12 +24,12 @@ public:
     void init() override;
 
     // An empty function is ignored.
-    void registerCallback(std::function<void()> callback);
-    void notifyCallback();
+    void registerCallback(std::function<void()> callback) { m_listeners.add(std::move(callback)); }
+    void notifyCallback() { m_listeners.notify(); }
     // Runs when the time is up: the callbacks, then the toast closes.
     void actionCallback();
 
     std::string string;                 // the text
     std::optional<double> time;         // seconds to show; none means kDefaultSeconds
-    std::vector<std::function<void()>> m_listeners;
+    ClosingCallbacks m_listeners;
 };

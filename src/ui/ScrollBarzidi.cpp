@@ -1,8 +1,8 @@
 #include "src/ui/ScrollBarzidi.h"
 
-#include "engine/TouchListener.h"
 #include "engine/ui/Scale9Sprite.h"
 #include "engine/ui/TableView.h"
+#include "src/ui/screen/TouchArea.h"
 
 #include <cmath>
 
@@ -47,18 +47,10 @@ void ScrollBarzidi::init()
     updateSlider();
     addChild(m_pSlider);
 
-    refreshflag = schedule(bind(&ScrollBarzidi::updatesliderfun), 0);
-    auto listener = engine::TouchListener::forwardingTo(self<ScrollBarzidi>(), &ScrollBarzidi::touchBegan,
-                                                        &ScrollBarzidi::touchMoved, &ScrollBarzidi::touchEnded,
-                                                        &ScrollBarzidi::touchEnded);
-    listener->swallowTouches = true;
-    addTouchListener(std::move(listener));
-}
-
-void ScrollBarzidi::onCleanup()
-{
-    if (refreshflag != 0) unschedule(refreshflag);
-    refreshflag = 0;
+    refreshflag.start(*this, bind(&ScrollBarzidi::updatesliderfun), 0);
+    TouchArea(self<ScrollBarzidi>())
+        .drag(&ScrollBarzidi::touchBegan, &ScrollBarzidi::touchMoved, &ScrollBarzidi::touchEnded)
+        .addTo(*this);
 }
 
 void ScrollBarzidi::updateSlider()

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/Geometry.h"
-#include "engine/Scheduler.h"
 #include "src/ui/BaseLayer.h"
 #include "src/ui/ScrollBarRange.h"
+#include "src/ui/screen/RepeatingTimer.h"
 
 #include <memory>
 #include <string>
@@ -34,7 +34,6 @@ public:
 
     std::string_view typeName() const override { return "ScrollBarzidi"; }
     void init() override;
-    void onCleanup() override;
 
     void updatesliderfun(double elapsed);
     void updateSlider();
@@ -44,7 +43,7 @@ public:
     std::weak_ptr<engine::ui::TableView> m_pTarget;      // not owned
     engine::Size m_viewSize;                             // read once, at creation
     engine::Size m_preContentSize;                       // as last seen
-    engine::TimerId refreshflag = 0;                     // the per-frame step; 0 until started
+    RepeatingTimer refreshflag;                          // the per-frame step
     engine::Vec2 m_sliderCurPos;                         // as the current touch began
     engine::Vec2 m_targetCurPos;
     engine::Vec2 m_firstTouch;

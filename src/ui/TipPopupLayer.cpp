@@ -39,23 +39,3 @@ void TipPopupLayer::init()
         onClick(button, &TipPopupLayer::close);
     }
 }
-
-void TipPopupLayer::registerCallback(std::function<void()> callback)
-{
-    if (callback) m_listeners.push_back(std::move(callback));
-}
-
-void TipPopupLayer::notifyListeners()
-{
-    // A copy: a callback may register another or close the popup's screen.
-    const auto listeners = m_listeners;
-    for (const auto& listener : listeners) listener();
-}
-
-void TipPopupLayer::close()
-{
-    const auto self = shared_from_this();
-    notifyListeners();
-    // A callback may have closed the popup's screen, and the popup with it.
-    if (!isCleanedUp()) removeFromParent();
-}

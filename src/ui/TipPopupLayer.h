@@ -1,11 +1,11 @@
 #pragma once
 
 #include "src/ui/BaseLayer.h"
+#include "src/ui/screen/ClosingCallbacks.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
 
 namespace engine::ui {
 class Button;
@@ -29,14 +29,14 @@ public:
     void init() override;
 
     // An empty function is ignored.
-    void registerCallback(std::function<void()> callback);
-    void notifyListeners();
+    void registerCallback(std::function<void()> callback) { m_listeners.add(std::move(callback)); }
+    void notifyListeners() { m_listeners.notify(); }
 
-    std::vector<std::function<void()>> m_listeners;
+    ClosingCallbacks m_listeners;
     std::shared_ptr<engine::ui::Text> text_tipsContent;  // left as the layout has it
     std::shared_ptr<engine::ui::Button> btn_left;        // confirm
     std::shared_ptr<engine::ui::Button> btn_right;       // cancel, hidden
 
 private:
-    void close();
+    void close() { m_listeners.closeAfterNotifying(*this); }
 };

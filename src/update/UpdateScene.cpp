@@ -8,8 +8,8 @@
 #include "engine/ProgressTo.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "engine/TouchListener.h"
 #include "host/MyClass.h"
+#include "src/ui/screen/TouchArea.h"
 #include "src/update/UpdateSceneGlobals.h"
 #include "src/update/UpdatorManager.h"
 
@@ -118,15 +118,12 @@ void UpdateScene::addLabels()
 
 void UpdateScene::addCaptionTouch()
 {
-    auto listener = engine::TouchListener::create();
-    listener->swallowTouches = true;
-    listener->onTouchBegan = [caption = std::weak_ptr(captionLabel)](const engine::Touch& touch) {
-        auto shown = caption.lock();
-        return shown && shown->getWorldBoundingBox().containsPoint(touch.location);
-    };
     // Wherever the touch ends, once it began on the caption.
-    listener->onTouchEnded = [](const engine::Touch&) { host::MyClass::getInstance().switchScene(); };
-    captionLabel->addTouchListener(listener);
+    TouchArea(sharedAs<UpdateScene>())
+        .over(captionLabel)
+        .ended([](UpdateScene&) { host::MyClass::getInstance().switchScene(); })
+        .swallowing()
+        .addTo(*captionLabel);
 }
 
 void UpdateScene::startRequestVersion() { UpdatorManager::getInstanceFunc()->requestVersionUrl(); }

@@ -55,15 +55,14 @@ bool AccountRegistrationPage::build(ScreenLayout& layout)
     if (!layout.complete()) return false;
 
     center()->addChild(root(), kPageZOrder, UserCenterLayer::TAG::BOUNDACCOUNTLAYER);
-    const auto self = shared_from_this();
-    closeBtn->addClickEventListener(bindToScreen(self, &AccountRegistrationPage::leave));
+    onClick(closeBtn, &AccountRegistrationPage::leave);
     tips5show->setVisible(false);
     tipsPanel->setVisible(false);
     accountBox_ = boxIn(*accountBackground, "accountBox", "请输入账号（6-16个字符）", 16, false);
     passwordBox_ = boxIn(*passwordBackground, "passwordBox", "请输入密码（6-32个字符）", 32, true);
     confirmBox_ = boxIn(*confirmBackground, "confirmBox", "请输入密码（6-32个字符）", 32, true);
-    okBtn->addClickEventListener(bindToScreen(self, &AccountRegistrationPage::checkPasswords));
-    tipsOkBtn->addClickEventListener(bindToScreen(self, &AccountRegistrationPage::confirm));
+    onClick(okBtn, &AccountRegistrationPage::checkPasswords);
+    onClick(tipsOkBtn, &AccountRegistrationPage::confirm);
     return true;
 }
 

@@ -11,8 +11,7 @@ class EditBox;
 // The player center's account registration page for a guest player: an
 // account name and a password typed twice, checked, confirmed and sent by
 // the center (9025).
-class AccountRegistrationPage : public UserCenterPage,
-                                public std::enable_shared_from_this<AccountRegistrationPage> {
+class AccountRegistrationPage : public UserCenterPage {
 public:
     // Builds the page over the center's main panel; null when its layout is
     // incomplete (logged).

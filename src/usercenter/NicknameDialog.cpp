@@ -66,12 +66,11 @@ bool NicknameDialog::build(ScreenLayout& layout)
         background->getPosition());
     changename->addChild(nicknameBox_, background->getLocalZOrder() + 1);
 
-    const auto self = shared_from_this();
-    closeBtn->addClickEventListener(bindToScreen(self, &NicknameDialog::close));
-    okBtn->addClickEventListener(bindToScreen(self, &NicknameDialog::takeNickname));
-    tipsOkBtn->addClickEventListener(bindToScreen(self, &NicknameDialog::sendAndClose));
-    payBtn->addClickEventListener(bindToScreen(self, &NicknameDialog::openRecharge));
-    cancelBtn->addClickEventListener(bindToScreen(self, &NicknameDialog::close));
+    onClick(closeBtn, &NicknameDialog::close);
+    onClick(okBtn, &NicknameDialog::takeNickname);
+    onClick(tipsOkBtn, &NicknameDialog::sendAndClose);
+    onClick(payBtn, &NicknameDialog::openRecharge);
+    onClick(cancelBtn, &NicknameDialog::close);
     return true;
 }
 

@@ -14,7 +14,7 @@ class EditBox;
 // is free, every later one costs 100 diamonds, which the login server
 // charges. It decides on the changes made and the diamonds held as they
 // were when it opened.
-class NicknameDialog : public UserCenterPage, public std::enable_shared_from_this<NicknameDialog> {
+class NicknameDialog : public UserCenterPage {
 public:
     static constexpr std::int64_t kChangePrice = 100;
 

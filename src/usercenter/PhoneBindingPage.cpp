@@ -89,10 +89,9 @@ bool PhoneBindingPage::build(ScreenLayout& layout)
     daojishishuzitext->setVisible(false);
     daojishipic->setVisible(false);
 
-    const auto self = shared_from_this();
-    zhengchanggetbtn->addClickEventListener(bindToScreen(self, &PhoneBindingPage::fetchVerifyCode));
-    quedingbindbtn->addClickEventListener(bindToScreen(self, &PhoneBindingPage::bindPhone));
-    fanhuibtn->addClickEventListener(bindToScreen(self, &PhoneBindingPage::back));
+    onClick(zhengchanggetbtn, &PhoneBindingPage::fetchVerifyCode);
+    onClick(quedingbindbtn, &PhoneBindingPage::bindPhone);
+    onClick(fanhuibtn, &PhoneBindingPage::back);
     return true;
 }
 
@@ -134,20 +133,19 @@ void PhoneBindingPage::recvVerifyCode(const FieldTable& resp)
 void PhoneBindingPage::startCountdown()
 {
     // A second code while one countdown runs: the running one stands.
-    if (yanzhenmashu != 0) return;
+    if (yanzhenmashu.running()) return;
     zhengchanggetbtn->setTouchEnabled(false);
     zhengchanggetbtn->setBright(false);
     huoqvtext->setVisible(false);
     chongxinhuoqvtext->setVisible(false);
     daojishishuzitext->setVisible(true);
     daojishipic->setVisible(true);
-    yanzhenmashu = root()->schedule(bindToScreen(shared_from_this(), &PhoneBindingPage::updateyanzheng), 1.0);
+    yanzhenmashu.start(*root(), bind(&PhoneBindingPage::updateyanzheng), 1.0);
 }
 
 void PhoneBindingPage::stopCountdown()
 {
-    root()->unschedule(yanzhenmashu);
-    yanzhenmashu = 0;
+    yanzhenmashu.stop();
     baseyanzhenmashu = kCountdownSeconds;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Scheduler.h"
+#include "src/ui/screen/RepeatingTimer.h"
 #include "src/usercenter/UserCenterPage.h"
 
 #include <memory>
@@ -16,7 +16,7 @@ class Text;
 // The player center's phone binding page: the number, a verification code
 // (825) with a 60-second countdown before the next one, and the binding
 // (826), whose reply the center handles.
-class PhoneBindingPage : public UserCenterPage, public std::enable_shared_from_this<PhoneBindingPage> {
+class PhoneBindingPage : public UserCenterPage {
 public:
     static constexpr int kCountdownSeconds = 60;
 
@@ -33,7 +33,7 @@ public:
     void updateyanzheng();
     void stopCountdown();
 
-    engine::TimerId yanzhenmashu = 0;  // the countdown's timer, 0 when none runs
+    RepeatingTimer yanzhenmashu;  // the countdown
     int baseyanzhenmashu = kCountdownSeconds;  // seconds left, 60 when idle
 
     std::shared_ptr<engine::Node> tips1show;  // the number is already bound

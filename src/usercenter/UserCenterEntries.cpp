@@ -5,23 +5,24 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "src/entries.h"
+#include "src/ui/screen/HostEntry.h"
 #include "src/usercenter/UserCenterLayer.h"
 #include "src/util/ui/LayerEffects.h"
 
 namespace {
 
-// A new center on the running scene, named by usercenterLayer.
-std::shared_ptr<UserCenterLayer> openCenter()
+// A new center on the running scene, named by usercenterLayer, then `opened`.
+template <class Opened>
+void openCenter(std::string_view entry, Opened opened)
 {
-    auto scene = engine::Director::get().getRunningScene();
-    if (!scene) {
-        engine::logLine("player center: no running scene to open on");
-        return nullptr;
-    }
-    auto center = UserCenterLayer::create();
-    setUsercenterLayer(center);
-    scene->addChild(center, UserCenterLayer::kSceneZOrder, UserCenterLayer::kSceneTag);
-    return center;
+    openOnRunningScene(
+        entry,
+        [] {
+            auto center = UserCenterLayer::create();
+            setUsercenterLayer(center);
+            return center;
+        },
+        {.zOrder = UserCenterLayer::kSceneZOrder, .tag = UserCenterLayer::kSceneTag}, opened);
 }
 
 // The open center that the photo hooks reach, or null (logged).
@@ -40,15 +41,13 @@ std::shared_ptr<UserCenterLayer> photoHookCenter(std::string_view hook)
 
 void runUserCenterLayer()
 {
-    engine::runGuarded([] {
-        if (auto center = openCenter()) setOpenLayerAnimation(center);
-    });
+    openCenter("runUserCenterLayer", [](const auto& center) { setOpenLayerAnimation(center); });
 }
 
 void runUserCenterLayerBindMobile()
 {
-    engine::runGuarded([] {
-        if (auto center = openCenter()) center->showBangDingShouJiUI(UserCenterLayer::kDirectPhoneSheet, true);
+    openCenter("runUserCenterLayerBindMobile", [](const auto& center) {
+        center->showBangDingShouJiUI(UserCenterLayer::kDirectPhoneSheet, true);
     });
 }
 

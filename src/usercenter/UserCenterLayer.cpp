@@ -16,6 +16,7 @@
 #include "src/hostbind/PlayerFields.h"
 #include "src/net/SendRequest.h"
 #include "src/ui/screen/Notice.h"
+#include "src/ui/screen/RedDot.h"
 #include "src/ui/screen/ScreenLayout.h"
 #include "src/usercenter/AccountRegistrationPage.h"
 #include "src/usercenter/ExperiencePercent.h"
@@ -64,11 +65,13 @@ ScreenReplies UserCenterLayer::initPBFile()
         .on(CMD::LOGIN_SERVER_ACCOUNT_BIND, kAccountsBindResp, &UserCenterLayer::recvRegistration);
 }
 
+ScreenResources UserCenterLayer::resources() const
+{
+    return ScreenResources().sheets({kMainSheet, kCommonSheet});
+}
+
 void UserCenterLayer::init()
 {
-    auto& frames = engine::Director::get().spriteFrames();
-    frames.addSpriteFramesWithFile(kMainSheet);
-    frames.addSpriteFramesWithFile(kCommonSheet);
     ScreenLayout layout(typeName(), kMainLayout);
     auto closebtn = layout.required<engine::ui::Button>("closebtn");
     auto changeNickBtn = layout.required<engine::ui::Button>("changeNickBtn");
@@ -120,12 +123,8 @@ void UserCenterLayer::buildBindingPanel(ScreenLayout& layout)
 
     if (host::current().host_call_get_PlatFormType() == 0) Uc->setVisible(false);
 
-    m_reddot = engine::Sprite::create(RED_DOT_RES_PATH);
-    const auto button = nobangdingbtn->getContentSize();
-    const auto dot = m_reddot->getContentSize();
-    m_reddot->setPosition(button.width - dot.width / 2 + 5, button.height - dot.height / 2 + 5);
+    m_reddot = addRedDot(*nobangdingbtn, {.offset = {5, 5}, .point = RedDotPoint::TOP_RIGHT, .zOrder = kRedDotZOrder});
     m_reddot->setVisible(false);
-    nobangdingbtn->addChild(m_reddot, kRedDotZOrder);
     HostBind().addRedDot(RED_DOT_TYPE::BIND_PHONE, m_reddot);
     onClick(nobangdingbtn, [](UserCenterLayer& center) {
         // Read at each press: a registration in this center turns it to the phone page.

@@ -78,6 +78,7 @@ public:
     std::string_view typeName() const override { return "UserCenterLayer"; }
     ScreenReplies replies() override { return initPBFile(); }
     bool isModal() const override { return true; }
+    ScreenResources resources() const override;
     void init() override;
     void sendFirstRequest() override;
     void onUnreadableReply(int command) override;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "src/ui/screen/ScreenAction.h"
 #include "src/ui/screen/ScreenLayout.h"
 
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 class UserCenterLayer;
@@ -17,7 +19,7 @@ class Node;
 // on it, which stop when the layout goes. The page drives its layout rather
 // than wrapping it in a node of its own, so the scene keeps the shape and
 // the tags of the layout files.
-class UserCenterPage {
+class UserCenterPage : public std::enable_shared_from_this<UserCenterPage>, public ActionBinder<UserCenterPage> {
 public:
     UserCenterPage(const std::shared_ptr<UserCenterLayer>& center, std::shared_ptr<engine::Node> root);
     virtual ~UserCenterPage() = default;
@@ -29,6 +31,14 @@ public:
     // Takes the layout away, and with it the page's timers.
     void close();
     const std::shared_ptr<engine::Node>& root() const { return root_; }
+
+    // This page as its own class, for binding.
+    template <class Page>
+    std::shared_ptr<Page> self()
+    {
+        static_assert(std::is_base_of_v<UserCenterPage, Page>);
+        return std::static_pointer_cast<Page>(shared_from_this());
+    }
 
 protected:
     // A page of the layout `file` on `center`, built; null when the layout

@@ -48,7 +48,7 @@ PhoneBindingPage* UserCenterLayer::phonePage() const
 engine::TimerId UserCenterLayer::yanzhenmashu() const
 {
     const auto* page = phonePage();
-    return page ? page->yanzhenmashu : 0;
+    return page ? page->yanzhenmashu.id() : 0;
 }
 
 int UserCenterLayer::baseyanzhenmashu() const

@@ -4,7 +4,7 @@
 #include "src/PromotionsLayer/duobao/DuobaoNumbersChain.h"
 #include "src/PromotionsLayer/duobao/DuobaoRecord.h"
 #include "src/PromotionsLayer/duobao/DuobaoTexts.h"
-#include "src/PromotionsLayer/web/BusyIndicator.h"
+#include "src/ui/web/BusyIndicator.h"
 #include "tests/support/SystemTest.h"
 
 #include <gmock/gmock.h>

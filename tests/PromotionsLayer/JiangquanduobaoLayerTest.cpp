@@ -55,7 +55,7 @@ TEST_F(JiangquanduobaoLayerTest, TheCountdownStopsAtZeroAndGoingBackThenShowsZer
     open(duobaoList({duobaoIssue(11, {{"time", 1}})}));
     advance(1.0);
     EXPECT_THAT(countdown(mainPage()), ElementsAre("00", "00", "00"));
-    EXPECT_FALSE(panel->dingshiqiflag || panel->dingshiqiflag2);
+    EXPECT_FALSE(panel->dingshiqiflag.running() || panel->dingshiqiflag2.running());
 
     // The refresh brings a time already run out.
     answer("jqdb.php", duobaoList({duobaoIssue(11, {{"time", 0}})}).dump());
@@ -63,13 +63,13 @@ TEST_F(JiangquanduobaoLayerTest, TheCountdownStopsAtZeroAndGoingBackThenShowsZer
     settle();
     advance(1.0);
     EXPECT_THAT(countdown(joinPage()), ElementsAre("00", "00", "00"));
-    EXPECT_FALSE(panel->dingshiqiflag2);
+    EXPECT_FALSE(panel->dingshiqiflag2.running());
     tapNamed(joinPage(), "backbtn");
     EXPECT_EQ(joinPage(), nullptr);
-    EXPECT_TRUE(panel->dingshiqiflag);
+    EXPECT_TRUE(panel->dingshiqiflag.running());
     advance(1.0);
     EXPECT_THAT(countdown(mainPage()), ElementsAre("00", "00", "00"));
-    EXPECT_FALSE(panel->dingshiqiflag || panel->dingshiqiflag2);
+    EXPECT_FALSE(panel->dingshiqiflag.running() || panel->dingshiqiflag2.running());
 }
 
 TEST_F(JiangquanduobaoLayerTest, ATimeAtTheBottomOfItsRangeEndsTheCountdownWithoutSteppingPastIt)
@@ -77,7 +77,7 @@ TEST_F(JiangquanduobaoLayerTest, ATimeAtTheBottomOfItsRangeEndsTheCountdownWitho
     open(duobaoList({duobaoIssue(11, {{"time", INT64_MIN}})}));
     advance(1.0);
     EXPECT_THAT(countdown(mainPage()), ElementsAre("00", "00", "00"));
-    EXPECT_FALSE(panel->dingshiqiflag || panel->dingshiqiflag2);
+    EXPECT_FALSE(panel->dingshiqiflag.running() || panel->dingshiqiflag2.running());
     EXPECT_EQ(panel->endshijian, INT64_MIN);
 }
 
@@ -86,15 +86,15 @@ TEST_F(JiangquanduobaoLayerTest, BackAndForthBeforeTheRefreshLeavesOneCountdownO
     open(duobaoList({duobaoIssue(11, {{"time", 9000}})}));
     answer("jqdb.php", duobaoList({duobaoIssue(11, {{"time", 3725}})}).dump());
     tapItem(0);
-    EXPECT_FALSE(panel->dingshiqiflag || panel->dingshiqiflag2);
+    EXPECT_FALSE(panel->dingshiqiflag.running() || panel->dingshiqiflag2.running());
     tapNamed(joinPage(), "backbtn");
-    EXPECT_TRUE(panel->dingshiqiflag);
+    EXPECT_TRUE(panel->dingshiqiflag.running());
     tapItem(0);
     const auto page = joinPage();
     settle();
     EXPECT_EQ(hits("jqdb.php"), 3);
-    EXPECT_FALSE(panel->dingshiqiflag);
-    EXPECT_TRUE(panel->dingshiqiflag2);
+    EXPECT_FALSE(panel->dingshiqiflag.running());
+    EXPECT_TRUE(panel->dingshiqiflag2.running());
     const auto mainBefore = countdown(mainPage());
     // One tick a second: two timers would count down twice as fast.
     for (const char* seconds : {"05", "04", "03"}) {
@@ -109,8 +109,8 @@ TEST_F(JiangquanduobaoLayerTest, BackAndForthBeforeTheRefreshLeavesOneCountdownO
     tapItem(0);
     tapNamed(joinPage(), "backbtn");
     settle();
-    EXPECT_FALSE(panel->dingshiqiflag);
-    EXPECT_TRUE(panel->dingshiqiflag2);
+    EXPECT_FALSE(panel->dingshiqiflag.running());
+    EXPECT_TRUE(panel->dingshiqiflag2.running());
     for (const char* seconds : {"00", "59", "58"}) {
         advance(1.0);
         EXPECT_THAT(countdown(mainPage()), ElementsAre("0", seconds == std::string("00") ? "10" : "09", seconds));
@@ -126,7 +126,7 @@ TEST_F(JiangquanduobaoLayerTest, ClosingTheHubBeforeTheListStartsNothing)
     hub->addChild(panel);
     closeHub();
     EXPECT_EQ(mainPage(), nullptr);
-    EXPECT_FALSE(panel->dingshiqiflag || panel->dingshiqiflag2);
+    EXPECT_FALSE(panel->dingshiqiflag.running() || panel->dingshiqiflag2.running());
     EXPECT_THAT(panel->getChildren(), IsEmpty());
 }
 
@@ -140,7 +140,7 @@ TEST_F(JiangquanduobaoLayerTest, AListThatIsNoSuccessShowsNothing)
         hub->addChild(panel);
         settle();
         EXPECT_EQ(mainPage(), nullptr) << body;
-        EXPECT_FALSE(panel->dingshiqiflag) << body;
+        EXPECT_FALSE(panel->dingshiqiflag.running()) << body;
         closeHub();
     }
 }
@@ -151,7 +151,7 @@ TEST_F(JiangquanduobaoLayerTest, AResultThatIsNoListGivesAnEmptyPageWithoutCount
     ASSERT_NE(mainPage(), nullptr);
     EXPECT_TRUE(items().empty());
     EXPECT_FALSE(panel->endshijian);
-    EXPECT_FALSE(panel->dingshiqiflag);
+    EXPECT_FALSE(panel->dingshiqiflag.running());
 }
 
 TEST_F(JiangquanduobaoLayerTest, EntryCountButtonsStayWithinThePlacesLeft)
@@ -260,12 +260,12 @@ TEST_F(JiangquanduobaoLayerTest, TheSuccessDialogsConfirmAndCloseBothRebuildTheP
         EXPECT_EQ(childOf<tipsDialogLayer>(*panel), nullptr) << button;
         EXPECT_EQ(childOf<TipPopupLayer>(*panel), nullptr) << button;
         EXPECT_EQ(mainPage(), nullptr) << button;
-        EXPECT_FALSE(panel->dingshiqiflag || panel->dingshiqiflag2) << button;
+        EXPECT_FALSE(panel->dingshiqiflag.running() || panel->dingshiqiflag2.running()) << button;
         settle();
         EXPECT_EQ(hits("jqdb.php"), listsBefore + 1) << button;
         ASSERT_EQ(items().size(), 2U) << button;
         EXPECT_EQ(items()[0]->getName(), "duobao1-1") << button;
-        EXPECT_TRUE(panel->dingshiqiflag) << button;
+        EXPECT_TRUE(panel->dingshiqiflag.running()) << button;
         closeHub();
     }
 }

@@ -180,11 +180,11 @@ TEST_F(JiangquanduobaoOrderTest, ARefreshAnsweredAfterTheRebuildOnlyReplacesTheL
     release(kList, "jqdb.php");
     EXPECT_EQ(panel->DuobaoDataList.size(), 2U);
     EXPECT_EQ(mainPage(), nullptr);
-    EXPECT_FALSE(panel->dingshiqiflag || panel->dingshiqiflag2);
+    EXPECT_FALSE(panel->dingshiqiflag.running() || panel->dingshiqiflag2.running());
     release(kList, "jqdb.php");
     EXPECT_EQ(items().size(), 2U);
-    EXPECT_TRUE(panel->dingshiqiflag);
-    EXPECT_FALSE(panel->dingshiqiflag2);
+    EXPECT_TRUE(panel->dingshiqiflag.running());
+    EXPECT_FALSE(panel->dingshiqiflag2.running());
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ TEST_F(XianliangQianggouLayerTest, TheListReloadsWhenTheTimeLeftIsAtMostZero)
         advance(c.reloadAfterSeconds == 0 ? 5.0 : c.reloadAfterSeconds + 0.05);
         settle();
         EXPECT_EQ(hits("getdata.php"), before + (c.reloadAfterSeconds == 0 ? 0 : 1)) << c.endtime.dump();
-        EXPECT_EQ(panel->dingshiqiflag.has_value(), c.reloadAfterSeconds != 0) << c.endtime.dump();
+        EXPECT_EQ(panel->dingshiqiflag.running(), c.reloadAfterSeconds != 0) << c.endtime.dump();
         hub->removeFromParent();
     }
 }
@@ -123,7 +123,7 @@ TEST_F(XianliangQianggouLayerTest, AnUnknownStateLeavesTheCountdownAndTheNoteOnl
 {
     open({{"isopen", "maybe"}, {"endtime", 100}});
     EXPECT_EQ(panel->m_innerLayer, nullptr);
-    EXPECT_FALSE(panel->dingshiqiflag.has_value());
+    EXPECT_FALSE(panel->dingshiqiflag.running());
     EXPECT_EQ(panel->getChildrenCount(), 2U);
 }
 

@@ -139,11 +139,11 @@ TEST_F(InvestmentPlanLayerTest, ThePressWaitsForTheAnswerAndForEnoughOfTheCurren
     EXPECT_THAT(host->callsNamed("host_call_open_chongzhi_layer"),
                 ElementsAre("host_call_open_chongzhi_layer 1", "host_call_open_chongzhi_layer 1"));
     // One gold refresh, every second, whatever the plan.
-    ASSERT_TRUE(panel->schedule_flushCoin.has_value());
-    const auto refresh = *panel->schedule_flushCoin;
+    ASSERT_TRUE(panel->schedule_flushCoin.running());
+    const auto refresh = panel->schedule_flushCoin.id();
     host->setPlayerField(3, host::Value(std::int64_t{7777}));
     advance(1.0);
-    EXPECT_EQ(*panel->schedule_flushCoin, refresh);
+    EXPECT_EQ(panel->schedule_flushCoin.id(), refresh);
     EXPECT_EQ(text("Text_curCoinOrDiamond"), "现有金币: 7777");
     EXPECT_THAT(host->callsNamed("host_call_set_userinfo 3"), ::testing::Contains("host_call_set_userinfo 3 7777"));
 
@@ -273,7 +273,7 @@ TEST_F(InvestmentPlanLayerTest, APressBeforeAnyPlanIsKnownIsIgnored)
         settle();
         EXPECT_EQ(hits("invest.php"), 0) << status;
         EXPECT_TRUE(host->callsNamed("host_call_fly_words").empty()) << status;
-        EXPECT_FALSE(panel->schedule_countdown.has_value()) << status;
+        EXPECT_FALSE(panel->schedule_countdown.running()) << status;
         hub->removeFromParent();
     }
 }

@@ -43,6 +43,10 @@ TEST(UrlTest, ReadsTheAddressAsCurlDoesOrRefuses)
         {"http://example.com/<x>", std::nullopt, ""},
         {"http://example.com/中", std::nullopt, ""},
         {"http://example.com%2fevil.net/", std::nullopt, ""},
+        // Nor once the host is unescaped: the rebuilt address would hold them.
+        {"http:/%c5", std::nullopt, ""},
+        {"http://%E4%B8%AD.com/", std::nullopt, ""},
+        {"http://exa%20mple.com/", std::nullopt, ""},
         {"http://example.com:99999/", std::nullopt, ""},
         {"javascript:alert(1)", std::nullopt, ""},
         {"ftp://example.com/file", std::nullopt, ""},
@@ -55,6 +59,9 @@ TEST(UrlTest, ReadsTheAddressAsCurlDoesOrRefuses)
         if (!url) continue;
         EXPECT_EQ(url->host, *c.host) << c.text;
         EXPECT_EQ(url->text, c.rebuilt) << c.text;
+        const auto again = Url::parse(url->text);
+        ASSERT_TRUE(again) << "the rebuilt address of " << c.text << " is refused";
+        EXPECT_EQ(again->text, url->text);
     }
     EXPECT_EQ(Url::parse("http://example.com:8080/a")->port, 8080);
     EXPECT_EQ(Url::parse("http://example.com/a")->port, std::nullopt);

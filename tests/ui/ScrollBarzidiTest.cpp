@@ -77,7 +77,7 @@ TEST_F(ScrollBarzidiTest, LaysOutAHiddenTrackAsLongAsTheView)
     EXPECT_EQ(bar->m_pSlider->getContentSize(), (engine::Size{10, 150})) << "300 x 300 / 600; its width kept";
     EXPECT_EQ(bar->m_pSlider->getPosition(), (engine::Vec2{7, 0}));
     EXPECT_TRUE(bar->isVisible());
-    EXPECT_NE(bar->refreshflag, 0U);
+    EXPECT_TRUE(bar->refreshflag.running());
 }
 
 TEST_F(ScrollBarzidiTest, SliderFollowsTheContentOffset)

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -108,9 +109,18 @@ TEST(FieldTableTest, JsonNullIsAbsent)
 
 TEST(FieldTableTest, TextThatIsNotJsonGivesNothing)
 {
-    for (const char* text : {"", "{", R"({"a": })", "[1,]", "nul", "{\"a\": 1} trailing", "'single'"}) {
+    using namespace std::string_view_literals;
+    for (const std::string_view text : {""sv, "{"sv, R"({"a": })"sv, "[1,]"sv, "nul"sv, "{\"a\": 1} trailing"sv,
+                                        "'single'"sv, "[1]\0<html>"sv, "[1] \0"sv, "{}\0"sv, "[1] []"sv}) {
         EXPECT_FALSE(FieldTable::parseJson(text)) << text;
     }
+    // White space around the one value is JSON's own.
+    EXPECT_TRUE(FieldTable::parseJson(" \t\r\n[1] \t\r\n"));
+
+    std::vector<std::string> logged;
+    const engine::ScopedLogSink sink{[&](std::string_view line) { logged.emplace_back(line); }};
+    EXPECT_FALSE(FieldTable::parseJson("[1]\0<html>"sv));
+    EXPECT_EQ(logged, (std::vector<std::string>{"json: a JSON text holds a NUL byte; not JSON"}));
 }
 
 TEST(FieldTableTest, IteratesListElementsInOrderAndTableMembersWithTheirKeys)

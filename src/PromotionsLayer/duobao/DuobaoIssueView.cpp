@@ -24,10 +24,10 @@ constexpr WidgetNames kPageNames{"issuetext", "nametext", "picname", "Loading", 
 void show(ScreenLayout& layout, const WidgetNames& names, const DuobaoIssue& issue)
 {
     using DuobaoIssueView::setText;
-    setText(layout.optional(names.number), DuobaoTexts::issueNumber(issue.id));
-    setText(layout.optional(names.name), issue.name);
+    setText(layout, names.number, DuobaoTexts::issueNumber(issue.id));
+    setText(layout, names.name, issue.name);
     const auto progress = issue.progress();
-    setText(layout.optional(names.percent), DuobaoTexts::percent(progress));
+    setText(layout, names.percent, DuobaoTexts::percent(progress));
     if (auto bar = layout.optional<engine::ui::LoadingBar>(names.bar)) bar->setPercent(static_cast<double>(progress));
     auto picture = layout.optional<engine::ui::ImageView>(names.picture);
     if (!picture) return;
@@ -39,9 +39,9 @@ void show(ScreenLayout& layout, const WidgetNames& names, const DuobaoIssue& iss
 
 namespace DuobaoIssueView {
 
-void setText(const std::shared_ptr<engine::Node>& node, const std::string& value)
+void setText(ScreenLayout& layout, std::string_view name, const std::string& value)
 {
-    if (auto text = std::dynamic_pointer_cast<engine::ui::Text>(node)) text->setString(value);
+    if (auto text = layout.optional<engine::ui::Text>(name)) text->setString(value);
 }
 
 void showOnItem(ScreenLayout& layout, const DuobaoIssue& issue) { show(layout, kItemNames, issue); }
@@ -49,7 +49,7 @@ void showOnItem(ScreenLayout& layout, const DuobaoIssue& issue) { show(layout, k
 void showOnPage(ScreenLayout& layout, const DuobaoIssue& issue)
 {
     show(layout, kPageNames, issue);
-    setText(layout.optional("joinnum"), std::to_string(issue.nownum) + "/" + std::to_string(issue.allnum));
+    setText(layout, "joinnum", std::to_string(issue.nownum) + "/" + std::to_string(issue.allnum));
 }
 
 }  // namespace DuobaoIssueView

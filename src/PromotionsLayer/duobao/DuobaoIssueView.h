@@ -2,20 +2,18 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 class ScreenLayout;
 struct DuobaoIssue;
-namespace engine {
-class Node;
-}
 
 // How the ticket treasure draw's layouts show an issue: its number, name,
 // picture and progress, by the node names of an item of the main page or
 // of a page opened on it.
 namespace DuobaoIssueView {
 
-// Sets the text of a text widget; anything else is left alone.
-void setText(const std::shared_ptr<engine::Node>& node, const std::string& value);
+// Sets the text of the layout's text widget `name`; a missing one is logged.
+void setText(ScreenLayout& layout, std::string_view name, const std::string& value);
 // An item of the main page.
 void showOnItem(ScreenLayout& layout, const DuobaoIssue& issue);
 // The join page and the details page, with the places taken of all.

@@ -1,7 +1,7 @@
 #include "src/PromotionsLayer/duobao/DuobaoNumbersChain.h"
 
 #include "src/PromotionsLayer/duobao/DuobaoTexts.h"
-#include "src/PromotionsLayer/web/BusyIndicator.h"
+#include "src/ui/web/BusyIndicator.h"
 
 #include <algorithm>
 

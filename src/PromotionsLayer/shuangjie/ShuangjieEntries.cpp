@@ -1,23 +1,19 @@
-#include "engine/ErrorBoundary.h"
 #include "src/PromotionsLayer/shuangjie/ShuangjieLayer.h"
 #include "src/PromotionsLayer/shuangjie/ShuangjieSheet.h"
 #include "src/PromotionsLayer/shuangjie/ShuangjieSport.h"
 #include "src/entries.h"
+#include "src/ui/screen/HostEntry.h"
 
 std::shared_ptr<engine::Node> runShuangjieLayer()
 {
-    std::shared_ptr<engine::Node> page;
-    engine::runGuarded([&] { page = ShuangjieLayer::create(); });
-    return page;
+    return makeForHost([] { return ShuangjieLayer::create(); });
 }
 
 std::shared_ptr<engine::Node> runShuangjieSport()
 {
-    std::shared_ptr<engine::Node> page;
-    engine::runGuarded([&] {
+    return makeForHost([] {
         // Opened alone, the page finds no sheet loaded by the event's other pages.
         ShuangjieSheet::load();
-        page = ShuangjieSport::create();
+        return ShuangjieSport::create();
     });
-    return page;
 }

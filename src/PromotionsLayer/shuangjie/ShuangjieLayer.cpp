@@ -6,7 +6,6 @@
 #include "src/PromotionsLayer/shuangjie/ShuangjieSport.h"
 #include "src/PromotionsLayer/shuangjie/ShuangjiemainLayer.h"
 #include "src/config/RechargePage.h"
-#include "src/config/WritablePath.h"
 #include "src/ui/screen/ScreenLayout.h"
 
 namespace {
@@ -17,10 +16,13 @@ constexpr std::string_view kResourceFolder = "src/PromotionsLayer/res/shuangjies
 
 std::shared_ptr<ShuangjieLayer> ShuangjieLayer::create() { return open<ShuangjieLayer>(); }
 
+ScreenResources ShuangjieLayer::resources() const
+{
+    return ScreenResources().writableFolder(kResourceFolder).sheets({ShuangjieSheet::kSheet});
+}
+
 void ShuangjieLayer::init()
 {
-    addWritableSearchPath(kResourceFolder);
-    ShuangjieSheet::load();
     ScreenLayout layout(typeName(), kIntroFile);
     auto join = layout.required<engine::ui::Button>("Button_5");
     auto recharge = layout.required<engine::ui::Button>("Button_6");

@@ -21,6 +21,7 @@ public:
     static std::shared_ptr<ShuangjieLayer> create();
 
     std::string_view typeName() const override { return "ShuangjieLayer"; }
+    ScreenResources resources() const override;
     void init() override;
 
 private:

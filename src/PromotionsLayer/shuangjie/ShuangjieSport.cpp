@@ -113,7 +113,7 @@ void ShuangjieSport::addList()
 std::shared_ptr<engine::ui::TableViewCell> ShuangjieSport::rowAt(std::size_t idx)
 {
     if (idx >= zongziinfootable.size()) return nullptr;
-    auto row = std::dynamic_pointer_cast<ShuangjieRankRow>(tableView->dequeueCell());
+    auto row = dequeueCell<ShuangjieRankRow>(*tableView);
     if (!row) row = ShuangjieRankRow::create(kRowSize);
     row->fill(zongziinfootable[idx], idx);
     return row;
@@ -137,7 +137,7 @@ void ShuangjieSport::setPlayerInfoNow(const std::string& rank, const std::string
     const std::pair<int, const std::string*> texts[] = {
         {TAG::kPlayerRankTag, &rank}, {TAG::kPlayerNameTag, &name}, {TAG::kPlayerZongZiNumTag, &count}};
     for (const auto& [tag, text] : texts) {
-        if (auto label = std::dynamic_pointer_cast<engine::Label>(sprotbg->getChildByTag(tag))) {
+        if (auto label = sprotbg->getChildByTag<engine::Label>(tag)) {
             label->setString(*text);
         }
     }

@@ -5,7 +5,6 @@
 #include "engine/Animation.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
-#include "engine/TouchListener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextBMFont.h"
@@ -19,10 +18,10 @@
 #include "src/backpack/BackpackManager.h"
 #include "src/config/PlayerField.h"
 #include "src/config/RechargePage.h"
-#include "src/config/WritablePath.h"
 #include "src/hostbind/PlayerFields.h"
 #include "src/ui/screen/Notice.h"
 #include "src/ui/screen/ScreenLayout.h"
+#include "src/ui/screen/TouchArea.h"
 
 #include <vector>
 
@@ -59,10 +58,13 @@ ScreenReplies ShuangjiemainLayer::replies()
         .on(CMD::LOGIN_SERVER_HD_OPEN, ShuangjieBoxes::kOpenReply, &ShuangjiemainLayer::recvOpen);
 }
 
+ScreenResources ShuangjiemainLayer::resources() const
+{
+    return ScreenResources().writableFolder(kResourceFolder).sheets({ShuangjieSheet::kSheet});
+}
+
 void ShuangjiemainLayer::init()
 {
-    addWritableSearchPath(kResourceFolder);
-    ShuangjieSheet::load();
     ScreenLayout layout(typeName(), kLayoutFile);
     auto backpack = layout.required<engine::ui::Button>("Button_1");
     auto recharge = layout.required<engine::ui::Button>("Button_2");
@@ -116,13 +118,7 @@ void ShuangjiemainLayer::onUnreadableReply(int command)
 
 void ShuangjiemainLayer::listenToTouches()
 {
-    auto listener = engine::TouchListener::create();
-    listener->swallowTouches = true;
-    listener->onTouchBegan = [weak = std::weak_ptr(self<ShuangjiemainLayer>())](const engine::Touch& touch) {
-        const auto page = weak.lock();
-        return page && page->touchBegan(touch);
-    };
-    addTouchListener(std::move(listener));
+    TouchArea(self<ShuangjiemainLayer>()).began(&ShuangjiemainLayer::touchBegan).swallowing().addTo(*this);
 }
 
 bool ShuangjiemainLayer::touchBegan(const engine::Touch& touch)

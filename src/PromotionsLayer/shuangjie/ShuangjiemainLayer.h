@@ -61,6 +61,7 @@ public:
 
     std::string_view typeName() const override { return "ShuangjiemainLayer"; }
     ScreenReplies replies() override;
+    ScreenResources resources() const override;
     void init() override;
     // The player's boxes and totals (845), then the first three places (847).
     void sendFirstRequest() override;

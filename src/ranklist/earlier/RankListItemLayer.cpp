@@ -6,7 +6,6 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/TouchListener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Scale9Sprite.h"
 #include "engine/ui/TableView.h"
@@ -18,6 +17,9 @@
 #include "src/ranklist/earlier/PageLooks.h"
 #include "src/ranklist/earlier/RankListLayer.h"
 #include "src/ui/PromptLayer.h"
+#include "src/ui/screen/RedDot.h"
+#include "src/ui/screen/TableSource.h"
+#include "src/ui/screen/TouchArea.h"
 #include "src/util/StringUtils.h"
 
 #include <algorithm>
@@ -138,19 +140,17 @@ void RankListItemLayer::createShield()
     auto shield = engine::Layer::create();
     shield->setName("shield");
     addChild(shield, kShieldZ);
-    auto listener = engine::TouchListener::create();
-    listener->swallowTouches = true;
-    const std::weak_ptr<RankListItemLayer> weak = self<RankListItemLayer>();
-    listener->onTouchBegan = [weak](const engine::Touch& touch) {
-        const auto page = weak.lock();
-        const auto screen = page ? page->m_rankMainLayer.lock() : nullptr;
-        if (!screen) return false;
-        const auto point = page->convertToNodeSpace(touch.location);
-        const bool passes = screen->m_rect1.containsPoint(point) || screen->m_rect2.containsPoint(point) ||
-                            page->m_rect.containsPoint(point);
-        return !passes;
-    };
-    shield->addTouchListener(std::move(listener));
+    TouchArea(self<RankListItemLayer>())
+        .began([](RankListItemLayer& page, const engine::Touch& touch) {
+            const auto screen = page.m_rankMainLayer.lock();
+            if (!screen) return false;
+            const auto point = page.convertToNodeSpace(touch.location);
+            const bool passes = screen->m_rect1.containsPoint(point) || screen->m_rect2.containsPoint(point) ||
+                                page.m_rect.containsPoint(point);
+            return !passes;
+        })
+        .swallowing()
+        .addTo(*shield);
 }
 
 void RankListItemLayer::setData(const FieldTable& reply)
@@ -192,9 +192,7 @@ void RankListItemLayer::createClaimArea()
     m_recvLabel = textAt(claimAmountText(m_type, m_recvCnt), {size.width / 2, size.height - kAmountBelowTop}, kFontSize);
     m_recvLabel->setName("claimAmount");
     button->addChild(m_recvLabel);
-    m_reddot_node = engine::Sprite::create(RED_DOT_RES_PATH);
-    m_reddot_node->setPosition(size.width, size.height);
-    button->addChild(m_reddot_node, 1);
+    m_reddot_node = addRedDot(*button);
     m_reddot_node->setVisible(HostBind().addRedDot(lookOfPage(m_type).claimBadge, m_reddot_node));
     onClick(button, &RankListItemLayer::claim);
 }
@@ -275,18 +273,13 @@ void RankListItemLayer::createScrollView()
                 engine::logLine("RankListItemLayer: the end of list " + std::to_string(page.m_type) + " is in view");
             }
         }));
-    const std::weak_ptr<RankListItemLayer> weak = self<RankListItemLayer>();
-    m_scrollView->setDataSource({[weak](engine::ui::TableView&) {
-                                     const auto page = weak.lock();
-                                     return page && page->m_data ? page->m_data->ranks.size() : std::size_t{0};
-                                 },
-                                 [weak](engine::ui::TableView&, std::size_t index) {
-                                     const auto page = weak.lock();
-                                     return page ? page->createOneRow(index) : nullptr;
-                                 }});
+    m_scrollView->setDataSource(
+        tableSource(self<RankListItemLayer>(), &RankListItemLayer::rowCount, &RankListItemLayer::createOneRow));
     m_bg->addChild(m_scrollView);
     m_scrollView->reloadData();
 }
+
+std::size_t RankListItemLayer::rowCount() const { return m_data ? m_data->ranks.size() : 0; }
 
 std::shared_ptr<engine::ui::TableViewCell> RankListItemLayer::createOneRow(std::size_t index)
 {

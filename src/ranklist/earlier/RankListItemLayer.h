@@ -84,6 +84,7 @@ private:
     void createClaimArea();
     void setMyRank();
     void createScrollView();
+    std::size_t rowCount() const;
     std::shared_ptr<engine::ui::TableViewCell> createOneRow(std::size_t index);
     void fillRow(engine::ui::TableViewCell& cell, std::size_t index);
     void ButtonTouchEvent(long long userid, int type);

@@ -12,14 +12,14 @@
 #include "src/hostbind/HostBind.h"
 #include "src/hostbind/PlayerFields.h"
 #include "src/ranklist/RankKinds.h"
-#include "src/ranklist/RankListRedDots.h"
 #include "src/ranklist/earlier/ClaimTip.h"
 #include "src/ranklist/earlier/PageLooks.h"
 #include "src/ranklist/earlier/RankListItemLayer.h"
 #include "src/ranklist/earlier/RankListMenu.h"
-#include "src/ranklist/earlier/RectTouches.h"
 #include "src/ui/TwoLookButton.h"
 #include "src/ui/PromptLayer.h"
+#include "src/ui/screen/RedDot.h"
+#include "src/ui/screen/TouchArea.h"
 #include "src/util/CreditAmount.h"
 #include "src/util/SelfHandler.h"
 
@@ -69,10 +69,14 @@ ScreenReplies RankListLayer::replies()
         .on(CMD::USERINFO_RANK_RECV_AWARD, kRankRecvMessage, &RankListLayer::recvRewardData);
 }
 
+ScreenResources RankListLayer::resources() const
+{
+    return ScreenResources().sheets({kSheet});
+}
+
 void RankListLayer::init()
 {
     addChild(engine::LayerColor::create({0, 0, 0, kDimAlpha}), -1);
-    engine::Director::get().spriteFrames().addSpriteFramesWithFile(kSheet);
 
     m_bg = engine::Sprite::createWithSpriteFrameName("bg-phb.png");
     m_bgSize = m_bg->getContentSize();
@@ -107,16 +111,13 @@ void RankListLayer::createPaiHangButton()
     }
     today->onpress(true);
 
-    m_reddot = engine::Sprite::create(RED_DOT_RES_PATH);
-    const auto size = yesterday->getContentSize();
-    m_reddot->setPosition(size.width - kDotInset, size.height - kDotInset);
-    yesterday->addChild(m_reddot, 1);
+    m_reddot = addRedDot(*yesterday, {.offset = {-kDotInset, -kDotInset}});
     const auto& bridge = HostBind();
     bridge.addRedDot(RED_DOT_TYPE::PHB_ZRPH, m_reddot);
     m_reddot->setVisible(bridge.get_reddot_data(kUnclaimedRewardsFlag).value);
 
     addChild(buttons);
-    listenToRects(buttons, m_vctBtnRect, bind(&RankListLayer::pressDay));
+    TouchArea(self<RankListLayer>()).overRects(buttons, m_vctBtnRect).chosen(&RankListLayer::pressDay).addTo(*buttons);
 }
 
 void RankListLayer::pressDay(int day)
@@ -297,7 +298,5 @@ void RankListLayer::onUnreadableReply(int command)
         if (const auto number = takeOldest(claimsOut_, "a claim")) page(*number)->claimRefused();
     }
 }
-
-void RankListLayer::onCleanup() { removeRankListRedDots(); }
 
 }  // namespace ranklist::earlier

@@ -2,7 +2,7 @@
 
 #include "engine/Geometry.h"
 #include "src/ranklist/RankMessages.h"
-#include "src/ui/BaseLayer.h"
+#include "src/ranklist/RankListScreen.h"
 #include "src/util/protobuf/FieldTable.h"
 
 #include <array>
@@ -29,7 +29,7 @@ class RankListMenu;
 // Replies carry neither page nor player, and come back in request order: the
 // screen keeps what each request was about when it goes out and applies each
 // reply to the oldest of its command still out.
-class RankListLayer : public BaseLayer {
+class RankListLayer : public RankListScreen {
 public:
     using CMD = RankCMD;
     static constexpr int kPages = 10;
@@ -54,13 +54,11 @@ public:
 
     static std::shared_ptr<RankListLayer> create();
 
-    std::string_view typeName() const override { return "RankListLayer"; }
     ScreenReplies replies() override;
-    bool isModal() const override { return true; }
+    ScreenResources resources() const override;
     void init() override;
     void sendFirstRequest() override;
     void onUnreadableReply(int command) override;
-    void onCleanup() override;
 
     // Sends a list request, a like or a claim, and remembers what it was
     // about; false when it did not go out.

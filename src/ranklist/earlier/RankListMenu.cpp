@@ -1,8 +1,8 @@
 #include "src/ranklist/earlier/RankListMenu.h"
 
 #include "engine/Sprite.h"
-#include "src/ranklist/earlier/RectTouches.h"
 #include "src/ui/TwoLookButton.h"
+#include "src/ui/screen/TouchArea.h"
 
 #include <string>
 
@@ -51,7 +51,8 @@ void RankListMenu::init()
         addChild(button);
         m_vctLayers.push_back(std::move(button));
     }
-    listenToRects(self<RankListMenu>(), m_vctBtnRect, bind([](RankListMenu& menu, int number) { menu.switchTo(number); }));
+    const auto menu = self<RankListMenu>();
+    TouchArea(menu).overRects(menu, m_vctBtnRect).chosen(&RankListMenu::switchTo).addTo(*this);
 }
 
 void RankListMenu::registerCallbackFunc(Listener listener)

@@ -9,7 +9,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "src/ranklist/RankKinds.h"
-#include "src/ranklist/RankListRedDots.h"
 #include "src/ranklist/live/RankListItemLayer.h"
 #include "src/ui/screen/ScreenLayout.h"
 #include "src/util/ui/LayerEffects.h"
@@ -18,7 +17,6 @@ namespace ranklist::live {
 namespace {
 
 constexpr std::uint8_t kDimAlpha = 204;
-constexpr const char* kSheets[] = {"src/ranklist/paihangbang/phbxt.plist", "res/common/common.plist"};
 constexpr const char* kBoardFrame = "common_iconboard00.png";
 constexpr int kFirstPage = 1;
 
@@ -50,11 +48,14 @@ ScreenReplies RankListLayer::replies()
         .subscribe(CMD::USERINFO_RANK_RECV_AWARD);
 }
 
+ScreenResources RankListLayer::resources() const
+{
+    return ScreenResources().sheets({"src/ranklist/paihangbang/phbxt.plist", "res/common/common.plist"});
+}
+
 void RankListLayer::init()
 {
     addChild(engine::LayerColor::create({0, 0, 0, kDimAlpha}), -1);
-    auto& frames = engine::Director::get().spriteFrames();
-    for (const auto* sheet : kSheets) frames.addSpriteFramesWithFile(sheet);
 
     const auto board = engine::Sprite::imageSize(kBoardFrame).value_or(engine::Size{});
     const engine::Vec2 boardCorner{gVisibleSize.width / 2 - board.width / 2, gVisibleSize.height / 2 - board.height / 2};
@@ -136,8 +137,5 @@ void RankListLayer::onUnreadableReply(int command)
 {
     if (command == CMD::USERINFO_RANK_SHOW && !listsOut_.empty()) listsOut_.pop_front();
 }
-
-// The earlier screen's dots, although this one registers none.
-void RankListLayer::onCleanup() { removeRankListRedDots(); }
 
 }  // namespace ranklist::live

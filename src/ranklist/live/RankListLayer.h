@@ -1,7 +1,7 @@
 #pragma once
 
 #include "src/ranklist/RankMessages.h"
-#include "src/ui/BaseLayer.h"
+#include "src/ranklist/RankListScreen.h"
 #include "src/util/protobuf/FieldTable.h"
 
 #include <deque>
@@ -25,13 +25,12 @@ class RankListItemLayer;
 // Replies carry neither kind nor day; they come back in request order, so
 // each 814 answers the oldest one still out, and a reply for a tab that is
 // no longer selected is dropped rather than drawn in another tab's format.
-class RankListLayer : public BaseLayer {
+class RankListLayer : public RankListScreen {
 public:
     // 815 and 816 are sent by the earlier screen only.
     using CMD = RankCMD;
     static constexpr std::string_view kRequestMessage = kRankRequestMessage;
     static constexpr std::string_view kListMessage = kRankListMessage;
-    static constexpr std::string_view kRunName = "RankListLayer";
 
     // A kind tab: its button, the page type handed to the page, the kind
     // sent, the title and the information text (none: the label is hidden).
@@ -46,16 +45,14 @@ public:
 
     static std::shared_ptr<RankListLayer> create();
 
-    std::string_view typeName() const override { return "RankListLayer"; }
     ScreenReplies replies() override;
-    bool isModal() const override { return true; }
+    ScreenResources resources() const override;
     void init() override;
     void sendFirstRequest() override;
-    void onUnreadableReply(int command) override;
-    void onCleanup() override;
 
     void sendRankCMD(const RankRequest& request);
     void recvRankData(const FieldTable& reply);
+    void onUnreadableReply(int command) override;
 
     std::shared_ptr<RankListItemLayer> page() const { return page_; }
 

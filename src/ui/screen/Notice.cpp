@@ -3,11 +3,16 @@
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "src/ui/TipPopupLayer.h"
+#include "src/ui/tipsDialog/tipsDialogLayer.h"
+
+#include <utility>
 
 namespace {
 
 // Over the popup's panel.
 constexpr int kTextZOrder = 10;
+// The dialog type whose confirm button only closes it.
+constexpr int kCloseOnConfirm = 0;
 
 }  // namespace
 
@@ -25,4 +30,9 @@ std::shared_ptr<TipPopupLayer> showNotice(engine::Node& parent, const std::strin
     popup->addChild(label, kTextZOrder);
     parent.addChild(popup, look.zOrder);
     return popup;
+}
+
+std::shared_ptr<tipsDialogLayer> showConfirmNotice(engine::Node& parent, std::string text)
+{
+    return tipsDialogLayer::openOn(parent, kCloseOnConfirm, std::move(text), true);
 }

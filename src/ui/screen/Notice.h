@@ -6,6 +6,7 @@
 #include <string>
 
 class TipPopupLayer;
+class tipsDialogLayer;
 namespace engine {
 class Node;
 }
@@ -26,3 +27,7 @@ struct NoticeLook {
 
 // The one notice: the modal popup with a label of `text`, added to `parent`.
 std::shared_ptr<TipPopupLayer> showNotice(engine::Node& parent, const std::string& text, const NoticeLook& look = {});
+
+// The one confirm notice: the confirm dialog with its confirm button alone,
+// which only closes it, showing `text` above `parent`'s content.
+std::shared_ptr<tipsDialogLayer> showConfirmNotice(engine::Node& parent, std::string text);

@@ -57,3 +57,31 @@ auto bindToScreen(const std::shared_ptr<Screen>& screen, Action action)
         }
     };
 }
+
+// The one binding spelling for a class that hands itself out as its own
+// class through `self<T>()` (a screen, a page): `bind(action)` for a widget,
+// timer or request, `onClick(widget, action)` for a click. The action is a
+// method of the class, or a callable taking it first.
+template <class Owner>
+class ActionBinder {
+public:
+    // The callback holds the owner weakly, and strongly while it runs, so
+    // the action may close it.
+    template <class Action>
+    auto bind(Action action)
+    {
+        using Screen = typename ScreenOfAction<Action>::type;
+        return bindToScreen(static_cast<Owner&>(*this).template self<Screen>(), std::move(action));
+    }
+
+    // Binds `action` to the widget's click; a missing widget (already logged
+    // by the layout lookup) is left alone.
+    template <class Widget, class Action>
+    void onClick(const std::shared_ptr<Widget>& widget, Action action)
+    {
+        if (widget) widget->addClickEventListener(bind(std::move(action)));
+    }
+
+protected:
+    ActionBinder() = default;
+};

@@ -5,6 +5,13 @@
 #include <cstddef>
 #include <memory>
 
+// A row that left `table`'s view, as the screen's own row class, or null.
+template <class Row>
+std::shared_ptr<Row> dequeueCell(engine::ui::TableView& table)
+{
+    return std::dynamic_pointer_cast<Row>(table.dequeueCell());
+}
+
 // A table view's data source that asks `screen`, while it lives, for its
 // row count and for the row at an index; a screen gone gives no rows.
 template <class Screen>

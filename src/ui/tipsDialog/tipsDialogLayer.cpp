@@ -64,11 +64,13 @@ std::shared_ptr<tipsDialogLayer> tipsDialogLayer::openOn(engine::Node& panel, in
     return dialog;
 }
 
+ScreenResources tipsDialogLayer::resources() const
+{
+    return ScreenResources().sheets({kInvestmentSheet, kCommonSheet});
+}
+
 void tipsDialogLayer::init()
 {
-    auto& frames = engine::Director::get().spriteFrames();
-    frames.addSpriteFramesWithFile(kInvestmentSheet);
-    frames.addSpriteFramesWithFile(kCommonSheet);
 
     // Not modal: a dialog left empty or without a button blocks nothing.
     ScreenLayout layout(typeName(), kLayoutFile);

@@ -35,6 +35,7 @@ public:
     static std::shared_ptr<tipsDialogLayer> openOn(engine::Node& panel, int type, std::string text, bool onlyConfirm);
 
     std::string_view typeName() const override { return "tipsDialogLayer"; }
+    ScreenResources resources() const override;
     void init() override;
 
     // For type 201 also lays the dialog out as the investment result.

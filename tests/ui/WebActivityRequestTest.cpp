@@ -1,5 +1,6 @@
 #include "engine/HttpClient.h"
-#include "src/PromotionsLayer/web/WebActivityRequest.h"
+#include "src/PromotionsLayer/web/WebEndpoints.h"
+#include "src/ui/web/WebActivityRequest.h"
 #include "src/ui/BaseLayer.h"
 #include "tests/support/LocalPageServer.h"
 #include "tests/support/Loopback.h"

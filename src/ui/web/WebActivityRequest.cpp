@@ -1,12 +1,11 @@
-#include "src/PromotionsLayer/web/WebActivityRequest.h"
+#include "src/ui/web/WebActivityRequest.h"
 
 #include "engine/Director.h"
 #include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "engine/PercentEncoding.h"
 #include "host/Host.h"
-#include "src/PromotionsLayer/web/BusyIndicator.h"
-#include "src/ui/BaseLayer.h"
+#include "src/ui/web/BusyIndicator.h"
 
 namespace WebActivity {
 namespace {
@@ -62,8 +61,22 @@ std::optional<FieldTable> acceptedReply(const WebEndpoint& endpoint, const engin
     return reply;
 }
 
-void send(BaseLayer& owner, const WebEndpoint& endpoint, std::vector<std::string> values, OnReply onReply,
-          Options options)
+std::function<void(const engine::HttpResponse&)> completion(BaseLayer& owner, const WebEndpoint& endpoint,
+                                                           Completion complete, Options options)
+{
+    std::weak_ptr<BaseLayer> weakOwner = owner.self<BaseLayer>();
+    return [weakOwner, endpoint, complete = std::move(complete),
+            busy = std::move(options.busy)](const engine::HttpResponse& response) mutable {
+        busy.reset();
+        const auto protector = weakOwner.lock();
+        if (!protector || protector->isCleanedUp()) return;
+        const auto reply = acceptedReply(endpoint, response);
+        complete(*protector, reply ? &*reply : nullptr);
+    };
+}
+
+void sendFor(BaseLayer& owner, const WebEndpoint& endpoint, std::vector<std::string> values, Completion complete,
+             Options options)
 {
     auto url = address(endpoint, values);
     if (!url) return;
@@ -71,19 +84,8 @@ void send(BaseLayer& owner, const WebEndpoint& endpoint, std::vector<std::string
     request.url = std::move(*url);
     request.connectTimeoutSeconds = options.timeouts.connectSeconds;
     request.timeoutSeconds = options.timeouts.totalSeconds;
-    std::weak_ptr<BaseLayer> weakOwner = owner.self<BaseLayer>();
-    engine::Director::get().http().get(
-        std::move(request), [weakOwner, endpoint, onReply = std::move(onReply), busy = std::move(options.busy),
-                             onRefused = std::move(options.onRefused)](const engine::HttpResponse& response) mutable {
-            busy.reset();
-            const auto protector = weakOwner.lock();
-            if (!protector || protector->isCleanedUp()) return;
-            if (auto reply = acceptedReply(endpoint, response)) {
-                onReply(*reply);
-            } else if (onRefused) {
-                onRefused();
-            }
-        });
+    engine::Director::get().http().get(std::move(request),
+                                       completion(owner, endpoint, std::move(complete), std::move(options)));
 }
 
 }  // namespace WebActivity

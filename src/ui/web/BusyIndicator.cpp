@@ -1,4 +1,4 @@
-#include "src/PromotionsLayer/web/BusyIndicator.h"
+#include "src/ui/web/BusyIndicator.h"
 
 #include "host/Host.h"
 
