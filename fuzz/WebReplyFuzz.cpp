@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -19,7 +20,20 @@ void readAll(const FieldTable& value)
     (void)value.optDouble();
     (void)value.optString();
     (void)value.optBool();
-    for (const FieldTable& child : value) readAll(child);
+    for (const FieldTable& child : value) {
+        readAll(child);
+        // The keyed read, at every width a screen may ask for.
+        const std::string_view key = child.key();
+        (void)value.read<std::int8_t>(key);
+        (void)value.read<std::int32_t>(key);
+        (void)value.read<std::uint32_t>(key);
+        (void)value.read<std::int64_t>(key);
+        (void)value.read<std::uint64_t>(key);
+        (void)value.read<double>(key);
+        (void)value.read<bool>(key);
+        (void)value.read<std::string_view>(key);
+        (void)value.read<std::string>(key);
+    }
     (void)value[value.size()];
     (void)value["absent"];
 }

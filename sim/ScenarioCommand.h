@@ -34,6 +34,7 @@ enum class Verb {
     Seed,
     Snapshot,
     Expect,
+    ExpectNone,
     Help,
     Quit,
 };

@@ -65,6 +65,7 @@ const std::vector<Shape>& shapes()
         {"seed", Verb::Seed, {{"NUMBER", Kind::Int64}}},
         {"snapshot", Verb::Snapshot, {{"FILE.svg", Kind::Word}}},
         {"expect", Verb::Expect, {{"TEXT", Kind::RestText}}},
+        {"expect-none", Verb::ExpectNone, {{"TEXT", Kind::RestText}}},
         {"help", Verb::Help, {}},
         {"quit", Verb::Quit, {}},
     };

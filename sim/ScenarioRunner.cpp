@@ -93,6 +93,7 @@ ScenarioRunner::Outcome ScenarioRunner::run(const ScenarioCommand& command)
         return Outcome::Continue;
     case Verb::Snapshot: snapshot(command); break;
     case Verb::Expect: expect(command); return Outcome::Continue;
+    case Verb::ExpectNone: expectNone(command); return Outcome::Continue;
     case Verb::Quit: return Outcome::Quit;
     }
     session_.step();
@@ -266,6 +267,13 @@ void ScenarioRunner::expect(const ScenarioCommand& command)
     auto printed = session_.transcript().takeChecked();
     if (printed.find(command.rest) == std::string::npos) {
         throw ScenarioError("expected \"" + command.rest + "\" in what was printed since the previous expect");
+    }
+}
+
+void ScenarioRunner::expectNone(const ScenarioCommand& command)
+{
+    if (session_.transcript().checkedSoFar().find(command.rest) != std::string::npos) {
+        throw ScenarioError("\"" + command.rest + "\" was printed since the previous expect");
     }
 }
 

@@ -71,7 +71,6 @@ private:
     std::optional<int> takeAnsweredExchange();
     void addRow(engine::Node& list, int row);
     void showRow(std::size_t index, std::int64_t allow);
-    static void writeTotal(int slot, const FieldTable& total);
 
     // Rows whose exchange is out.
     RequestsOut<int> exchangesOut_{CMD::LOGIN_SERVER_ACTIVITY_EXECUTE};

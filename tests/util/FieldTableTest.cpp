@@ -174,6 +174,84 @@ TEST(FieldTableTest, KeyedReadsGiveWhatReadsThroughAViewGive)
     }
 }
 
+struct WholeReadCase {
+    const char* json;
+    std::optional<std::int32_t> int32;
+    std::optional<std::int64_t> int64;
+    std::optional<std::uint64_t> uint64;
+    std::optional<double> number;
+    // Log lines the int32 read writes: a refusal names the field, absence says nothing.
+    std::size_t int32Logged;
+};
+
+TEST(FieldTableTest, TheKeyedReadGivesAWholeNumberOnlyWhenItFitsTheCallersType)
+{
+    const auto none = std::nullopt;
+    const std::vector<WholeReadCase> cases = {
+        {"101", 101, 101, 101u, 101.0, 0},
+        {"-5", -5, -5, none, -5.0, 0},
+        {R"("102")", 102, 102, 102u, 102.0, 0},
+        {R"("-7")", -7, -7, none, -7.0, 0},
+        {"4294967397", none, 4294967397, 4294967397u, 4294967397.0, 1},
+        {"2147483648", none, 2147483648, 2147483648u, 2147483648.0, 1},
+        {"-2147483648", INT32_MIN, INT32_MIN, none, -2147483648.0, 0},
+        {"18446744073709551615", none, none, UINT64_MAX, 0x1p64, 1},
+        {R"("18446744073709551615")", none, none, UINT64_MAX, 0x1p64, 1},
+        {R"("99999999999999999999")", none, none, none, 1e20, 1},
+        {"101.5", none, none, none, 101.5, 1},
+        {"102.0", 102, 102, 102u, 102.0, 0},
+        {"-0.5", none, none, none, -0.5, 1},
+        {"9.3e18", none, none, 9300000000000000000u, 9.3e18, 1},
+        {"1e300", none, none, none, 1e300, 1},
+        {R"("101.5")", none, none, none, 101.5, 1},
+        {R"("12a")", none, none, none, none, 1},
+        {R"("")", none, none, none, none, 1},
+        {R"("+5")", none, none, none, none, 1},
+        {"true", none, none, none, none, 1},
+        {"[1]", none, none, none, none, 1},
+        {"null", none, none, none, none, 0},
+    };
+    for (const WholeReadCase& c : cases) {
+        const FieldTable resp = parse(std::string(R"({"action": )") + c.json + "}");
+        std::vector<std::string> logged;
+        {
+            engine::ScopedLogSink sink{[&](std::string_view line) { logged.emplace_back(line); }};
+            EXPECT_EQ(resp.read<std::int32_t>("action"), c.int32) << c.json;
+        }
+        EXPECT_EQ(logged.size(), c.int32Logged) << c.json;
+        for (const std::string& line : logged) EXPECT_NE(line.find("\"action\""), std::string::npos) << line;
+        engine::ScopedLogSink quiet{[](std::string_view) {}};
+        EXPECT_EQ(resp.read<std::int64_t>("action"), c.int64) << c.json;
+        EXPECT_EQ(resp.read<std::uint64_t>("action"), c.uint64) << c.json;
+        EXPECT_EQ(resp.read<double>("action"), c.number) << c.json;
+    }
+}
+
+TEST(FieldTableTest, TheKeyedReadGivesTextsAndBooleansOfTheirOwnKindAndNothingForAbsence)
+{
+    FieldTable resp = parse(R"({"nick": "鱼", "id": 42, "flag": true, "zero": 0, "none": null})");
+    std::vector<std::string> logged;
+    engine::ScopedLogSink sink{[&](std::string_view line) { logged.emplace_back(line); }};
+    EXPECT_EQ(resp.read<std::string_view>("nick"), "鱼");
+    EXPECT_EQ(resp.read<std::string>("nick"), "鱼");
+    EXPECT_EQ(resp.read<std::string>("id"), "42");
+    EXPECT_EQ(resp.read<bool>("flag"), true);
+    EXPECT_EQ(resp.read<std::int64_t>("zero"), 0);
+    EXPECT_TRUE(logged.empty());
+    for (const char* key : {"none", "missing"}) {
+        EXPECT_FALSE(resp.read<int>(key)) << key;
+        EXPECT_FALSE(resp.read<std::string_view>(key)) << key;
+        EXPECT_FALSE(resp.read<bool>(key)) << key;
+    }
+    EXPECT_FALSE(FieldTable{}.read<int>("id"));
+    EXPECT_FALSE(resp["nick"].read<int>("id")) << "only a table has members";
+    EXPECT_TRUE(logged.empty()) << "absence is silent";
+    EXPECT_FALSE(resp.read<std::string_view>("id"));
+    EXPECT_FALSE(resp.read<bool>("zero"));
+    EXPECT_FALSE(resp.read<int>("nick"));
+    EXPECT_EQ(logged.size(), 3u);
+}
+
 TEST(FieldTableTest, FindsMembersWhateverTheLengthOfTheirNames)
 {
     const std::string longName(70000, 'k');

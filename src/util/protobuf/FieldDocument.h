@@ -66,4 +66,7 @@ struct FieldDocument {
     std::shared_ptr<const void> keyOwner;
     // JSON documents: the parsed value itself.
     nlohmann::json json;
+    // Protobuf tables list every declared member, null where the bytes left
+    // a field with presence out; JSON tables list only what the text holds.
+    bool listsAbsentMembers = false;
 };

@@ -1,11 +1,15 @@
 #include "src/util/protobuf/FieldTable.h"
 
 #include "engine/JsonDepth.h"
+#include "engine/Log.h"
 #include "src/util/protobuf/FieldDocument.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -56,7 +60,10 @@ bool sameKey(const FieldNode& member, std::string_view wanted, std::uint8_t want
     return std::memcmp(name.data(), wanted.data(), wanted.size()) == 0;
 }
 
-std::uint32_t memberIndex(const FieldDocument* document, const FieldNode* table, std::string_view key)
+// Inlined into every reader, keyed or through a view: a call per look-up
+// costs the keyed reads a third of their time.
+[[gnu::always_inline]] inline std::uint32_t memberIndex(const FieldDocument* document, const FieldNode* table,
+                                                        std::string_view key)
 {
     if (!table || table->kind != FieldKind::Table) return kNoChild;
     const FieldNode* members = document->nodes.data();
@@ -221,7 +228,7 @@ std::optional<std::string> FieldTable::optString() const { return stringOf(node_
 std::optional<bool> FieldTable::optBool() const { return boolOf(node_); }
 std::string FieldTable::asString(std::string_view fallback) const { return stringOr(node_, fallback); }
 
-const FieldNode* FieldTable::member(std::string_view key) const
+[[gnu::always_inline]] inline const FieldNode* FieldTable::member(std::string_view key) const
 {
     const std::uint32_t child = memberIndex(document_.get(), node_, key);
     return child == kNoChild ? nullptr : &document_->nodes[child];
@@ -248,6 +255,131 @@ std::string FieldTable::stringAt(std::string_view key, std::string_view fallback
 }
 
 bool FieldTable::boolAt(std::string_view key, bool fallback) const { return boolOf(member(key)).value_or(fallback); }
+
+namespace {
+
+// Cold: a refusal is rare, and its text need not be built on the hot path.
+[[gnu::noinline, gnu::cold]] void logRefused(std::string_view key, std::string_view why)
+{
+    engine::logLine("reply field \"" + std::string(key) + "\" refused: " + std::string(why));
+}
+
+template <class T>
+std::string rangeText()
+{
+    return "outside " + std::to_string(std::numeric_limits<T>::min()) + ".." +
+           std::to_string(std::numeric_limits<T>::max());
+}
+
+std::string shortest(double number)
+{
+    char buffer[32];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, number);
+    return error == std::errc{} ? std::string(buffer, end) : std::string("?");
+}
+
+template <class T, class Wide>
+std::optional<T> fitted(Wide value, std::string_view key)
+{
+    if (std::in_range<T>(value)) return static_cast<T>(value);
+    logRefused(key, std::to_string(value) + " is " + rangeText<T>());
+    return std::nullopt;
+}
+
+template <class T>
+std::optional<T> integralOf(const FieldNode& node, std::string_view key)
+{
+    switch (node.kind) {
+    case FieldKind::Integer:
+        if (node.isUnsigned) return fitted<T>(node.unsignedInteger, key);
+        return fitted<T>(node.integer, key);
+    case FieldKind::Double: {
+        const double number = node.number;
+        // Both bounds are powers of two, exact as doubles.
+        constexpr double below = static_cast<double>(std::numeric_limits<T>::min());
+        const double above = std::ldexp(1.0, std::numeric_limits<T>::digits);
+        if (!(number >= below && number < above)) {
+            logRefused(key, std::isfinite(number) ? shortest(number) + " is " + rangeText<T>() : "not finite");
+            return std::nullopt;
+        }
+        if (std::trunc(number) != number) {
+            logRefused(key, shortest(number) + " is not a whole number");
+            return std::nullopt;
+        }
+        return static_cast<T>(number);
+    }
+    case FieldKind::String: {
+        const std::string_view text = textOf(node);
+        if (!text.empty() && text.front() == '-') {
+            if (auto value = parseWhole<std::int64_t>(text)) return fitted<T>(*value, key);
+        } else if (auto value = parseWhole<std::uint64_t>(text)) {
+            return fitted<T>(*value, key);
+        }
+        // The text itself stays out of the log: it may be anything.
+        logRefused(key, "a text that is not a whole number within 64 bits");
+        return std::nullopt;
+    }
+    case FieldKind::Null:
+        return std::nullopt;
+    default:
+        logRefused(key, "not a number");
+        return std::nullopt;
+    }
+}
+
+template <class T>
+std::optional<T> valueOf(const FieldNode& node, std::string_view key)
+{
+    if constexpr (std::is_same_v<T, bool>) {
+        if (node.kind == FieldKind::Bool) return node.boolean;
+        if (node.kind != FieldKind::Null) logRefused(key, "not a boolean");
+        return std::nullopt;
+    } else if constexpr (std::is_integral_v<T>) {
+        return integralOf<T>(node, key);
+    } else if constexpr (std::is_same_v<T, double>) {
+        auto number = doubleOf(&node);
+        if (!number && node.kind != FieldKind::Null) logRefused(key, "not a finite number");
+        if (number && !std::isfinite(*number)) {
+            logRefused(key, "not finite");
+            return std::nullopt;
+        }
+        return number;
+    } else if constexpr (std::is_same_v<T, std::string_view>) {
+        if (node.kind == FieldKind::String) return textOf(node);
+        if (node.kind != FieldKind::Null) logRefused(key, "not a text");
+        return std::nullopt;
+    } else {
+        static_assert(std::is_same_v<T, std::string>, "read<T>: an integral type, double, bool or a text");
+        auto text = stringOf(&node);
+        if (!text && node.kind != FieldKind::Null) logRefused(key, "not a text");
+        return text;
+    }
+}
+
+}  // namespace
+
+template <class T>
+std::optional<T> FieldTable::read(std::string_view key) const
+{
+    const FieldNode* node = member(key);
+    if (!node) return std::nullopt;
+    return valueOf<T>(*node, key);
+}
+
+template std::optional<signed char> FieldTable::read(std::string_view) const;
+template std::optional<unsigned char> FieldTable::read(std::string_view) const;
+template std::optional<short> FieldTable::read(std::string_view) const;
+template std::optional<unsigned short> FieldTable::read(std::string_view) const;
+template std::optional<int> FieldTable::read(std::string_view) const;
+template std::optional<unsigned> FieldTable::read(std::string_view) const;
+template std::optional<long> FieldTable::read(std::string_view) const;
+template std::optional<unsigned long> FieldTable::read(std::string_view) const;
+template std::optional<long long> FieldTable::read(std::string_view) const;
+template std::optional<unsigned long long> FieldTable::read(std::string_view) const;
+template std::optional<bool> FieldTable::read(std::string_view) const;
+template std::optional<double> FieldTable::read(std::string_view) const;
+template std::optional<std::string_view> FieldTable::read(std::string_view) const;
+template std::optional<std::string> FieldTable::read(std::string_view) const;
 
 FieldTable::Iterator FieldTable::begin() const
 {
@@ -313,6 +445,8 @@ nlohmann::json FieldTable::toJson() const
             *target = nlohmann::json::object();
             auto& table = target->get_ref<nlohmann::json::object_t&>();
             for (std::uint32_t child = node.first; child < node.first + node.size; ++child) {
+                // A field the bytes left out stays out, as the wire has it.
+                if (document_->listsAbsentMembers && nodes[child].kind == FieldKind::Null) continue;
                 pending.emplace_back(child, &table[*nodes[child].key]);
             }
             break;

@@ -76,12 +76,25 @@ public:
     std::string stringAt(std::string_view key, std::string_view fallback = "") const;
     bool boolAt(std::string_view key, bool fallback = false) const;
 
+    // The member named `key`, read without making a view of it (no reference
+    // to the document is taken): the one read of numbers and texts from
+    // outside. T is an integral type, double, bool, std::string_view (a text,
+    // valid while the document lives) or std::string (a text, or a number
+    // written as one). Numbers come from numbers and from whole-number texts
+    // (web replies send "123"). Absent or null gives nothing, silently. A
+    // value T cannot hold as it is gives nothing and one log line naming the
+    // field: a fraction or a text that is not a whole number where T is
+    // integral, a value outside T's range, a value of another kind.
+    template <class T>
+    std::optional<T> read(std::string_view key) const;
+
     // Lists iterate their elements, tables their members (see key()).
     Iterator begin() const;
     Iterator end() const;
 
-    // Absent values become null. Protobuf bytes fields may hold text that is
-    // not UTF-8: dump with an error handler.
+    // Absent values become null; a protobuf table leaves out the fields its
+    // bytes left out. Protobuf bytes fields may hold text that is not UTF-8:
+    // dump with an error handler.
     nlohmann::json toJson() const;
 
     // std::nullopt when the text is not JSON.

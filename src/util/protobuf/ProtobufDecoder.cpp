@@ -35,6 +35,8 @@ struct FieldPlan {
     bool packable = false;
     // A singular non-message field: read straight into its member.
     bool direct = false;
+    // Absent (null) until the bytes carry it.
+    bool presence = false;
     FieldKind elementKind = FieldKind::Null;
     const MessagePlan* message = nullptr;
 };
@@ -120,7 +122,8 @@ FieldKind kindOf(Encoding encoding)
     }
 }
 
-// The value a declared field has when the bytes leave it out.
+// The value a declared field has when the bytes leave it out: absent (null)
+// for a field with presence, so that a reply's 0 and its silence differ.
 FieldNode defaultOf(const pb::FieldDescriptor& field, FieldKind kind)
 {
     FieldNode node;
@@ -129,6 +132,7 @@ FieldNode defaultOf(const pb::FieldDescriptor& field, FieldKind kind)
         node.kind = FieldKind::List;
         return node;
     }
+    if (field.has_presence()) return node;
     node.kind = kind;
     switch (field.cpp_type()) {
     case pb::FieldDescriptor::CPPTYPE_INT32: node.integer = field.default_value_int32(); break;
@@ -345,6 +349,7 @@ const MessagePlan& ProtobufDecoder::State::planFor(const pb::Descriptor& type)
         field.packable = descriptor.is_packable();
         field.elementKind = kindOf(field.encoding);
         field.direct = !field.repeated && field.elementKind != FieldKind::Table;
+        field.presence = !field.repeated && descriptor.has_presence();
         plan.fields.push_back(field);
         plan.defaults.push_back(defaultOf(descriptor, field.elementKind));
         maxNumber = std::max(maxNumber, field.number);
@@ -392,6 +397,7 @@ bool ProtobufDecoder::State::decodeMessage(const MessagePlan& plan, const char* 
         const FieldPlan& field = plan.fields[index];
         if (field.direct && wireType == field.wireType) {
             FieldNode& member = (*nodes)[start + index];
+            if (field.presence) member.kind = field.elementKind;
             // The usual integers are read here: branches on them are better
             // predicted than readScalar's jump table.
             if (field.encoding == Encoding::Int32 || field.encoding == Encoding::Int64) {
@@ -434,12 +440,15 @@ bool ProtobufDecoder::State::decodeField(const FieldPlan& field, std::uint32_t i
         p = messageEnd;
         // A singular message sent twice keeps the later one.
         FieldNode& table = field.repeated ? pushElement(index, FieldKind::Table) : (*nodes)[first + index];
+        table.kind = FieldKind::Table;
         table.first = members;
         table.size = static_cast<std::uint32_t>(field.message->fields.size());
         return true;
     }
     if (field.repeated) return readScalar(field.encoding, p, end, pushElement(index, field.elementKind));
-    return readScalar(field.encoding, p, end, (*nodes)[first + index]);
+    FieldNode& member = (*nodes)[first + index];
+    member.kind = field.elementKind;
+    return readScalar(field.encoding, p, end, member);
 }
 
 // Built in place: assembling an element elsewhere and copying it in costs
@@ -488,6 +497,7 @@ std::optional<FieldTable> ProtobufDecoder::decode(const pb::Descriptor& type, st
     auto document = std::make_shared<FieldDocument>();
     document->body.assign(bytes);
     document->keyOwner = std::move(descriptorOwner);
+    document->listsAbsentMembers = true;
     auto& nodes = document->nodes;
     // Empty sub-messages can multiply a few bytes into many default members;
     // the budget keeps a hostile body from taking all memory. Repeated
