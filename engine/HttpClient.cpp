@@ -1,5 +1,6 @@
 #include "engine/HttpClient.h"
 
+#include "engine/CurlHandles.h"
 #include "engine/ErrorBoundary.h"
 #include "engine/Log.h"
 #include "engine/Url.h"
@@ -9,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
-#include <mutex>
 #include <string_view>
 #include <unordered_map>
 
@@ -17,21 +17,6 @@ namespace engine {
 namespace {
 
 constexpr long kDefaultTimeoutMs = 30'000;
-
-struct EasyDeleter {
-    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
-};
-struct MultiDeleter {
-    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
-};
-using EasyHandle = std::unique_ptr<CURL, EasyDeleter>;
-using MultiHandle = std::unique_ptr<CURLM, MultiDeleter>;
-
-void initCurlOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 // A total time-out of 0 would mean "wait for ever" to curl; anything that is
 // not a positive time gets the default instead.
@@ -47,7 +32,7 @@ long totalTimeoutMs(double seconds)
 
 struct Transfer {
     HttpRequestId id = 0;
-    EasyHandle easy;
+    CurlEasy easy;
     std::function<void(const HttpResponse&)> onDone;
     HttpResponse response;
     char errorText[CURL_ERROR_SIZE] = {};
@@ -90,7 +75,7 @@ std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user
 }  // namespace
 
 struct HttpClient::Impl {
-    MultiHandle multi;
+    CurlMulti multi;
     std::unordered_map<HttpRequestId, std::unique_ptr<Transfer>> pending;
     // Requests curl refused to start; they fail on the next poll, never
     // inside get().
@@ -154,8 +139,7 @@ struct HttpClient::Impl {
 
 HttpClient::HttpClient() : impl_(std::make_unique<Impl>())
 {
-    initCurlOnce();
-    impl_->multi.reset(curl_multi_init());
+    impl_->multi = makeCurlMulti();
 }
 
 HttpClient::~HttpClient()
@@ -170,18 +154,13 @@ HttpRequestId HttpClient::get(HttpRequest request, std::function<void(const Http
     auto transfer = std::make_unique<Transfer>();
     transfer->id = ++impl_->lastId;
     transfer->onDone = std::move(onDone);
-    transfer->easy.reset(curl_easy_init());
     const auto id = transfer->id;
 
     // curl is handed the address as it was checked, rebuilt from its parts.
     const auto url = Url::parse(request.url);
-    if (CURL* easy = transfer->easy.get(); url && easy && impl_->multi) {
+    if (url && impl_->multi) transfer->easy = makeSafeGet(*url);
+    if (CURL* easy = transfer->easy.get()) {
         long timeoutMs = totalTimeoutMs(request.timeoutSeconds);
-        curl_easy_setopt(easy, CURLOPT_URL, url->text.c_str());
-        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
         const long connectMs = std::min(timeoutMs, totalTimeoutMs(request.connectTimeoutSeconds));
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, connectMs);

@@ -1,5 +1,6 @@
 #include "engine/PackageDownloader.h"
 
+#include "engine/CurlHandles.h"
 #include "engine/Director.h"
 #include "engine/ErrorBoundary.h"
 #include "engine/Log.h"
@@ -12,7 +13,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <mutex>
 #include <optional>
 
 namespace engine {
@@ -20,12 +20,6 @@ namespace {
 
 constexpr long kDefaultConnectTimeoutMs = 10'000;
 
-struct EasyDeleter {
-    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
-};
-struct MultiDeleter {
-    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
-};
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -67,8 +61,8 @@ struct PackageDownloader::Impl : std::enable_shared_from_this<Impl> {
     bool running = false;
     std::optional<PackageDownloadError> refused;
     int reported = -1;
-    std::unique_ptr<CURLM, MultiDeleter> multi;
-    std::unique_ptr<CURL, EasyDeleter> easy;
+    CurlMulti multi;
+    CurlEasy easy;
     std::unique_ptr<std::FILE, FileCloser> file;
     std::int64_t bytesReceived = 0;
     bool tooLarge = false;
@@ -105,22 +99,14 @@ struct PackageDownloader::Impl : std::enable_shared_from_this<Impl> {
             logLine("package: cannot write " + archivePath);
             return PackageDownloadError::CreateFile;
         }
-        static std::once_flag once;
-        std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-        multi.reset(curl_multi_init());
-        easy.reset(curl_easy_init());
+        multi = makeCurlMulti();
+        // curl is handed the address as it was checked, rebuilt from its parts.
+        easy = makeSafeGet(*parsed);
         if (!multi || !easy) return PackageDownloadError::Network;
         CURL* handle = easy.get();
         errorText[0] = '\0';
         bytesReceived = 0;
         tooLarge = false;
-        // curl is handed the address as it was checked, rebuilt from its parts.
-        curl_easy_setopt(handle, CURLOPT_URL, parsed->text.c_str());
-        curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
-        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-        // A redirect could lead anywhere; the address was checked as given.
-        curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
-        curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs);
         // A server that trickles or sends without end must not hold the
         // game's start: the whole transfer is bounded in time, speed and size.

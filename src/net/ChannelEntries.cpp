@@ -1,4 +1,5 @@
 #include "engine/ErrorBoundary.h"
+#include "host/Host.h"
 #include "src/entries.h"
 #include "src/net/CommandHandler.h"
 
@@ -10,4 +11,12 @@ void funcReceiveCommandFromHost(int command, const std::string& body, int errorC
 void funcConnectBroken()
 {
     engine::runGuarded([] { CommandHandler::funcConnectBroken(); });
+}
+
+void CommandHandler::funcRegistReceiveInterface2Host()
+{
+    forgetRequestsOut();
+    auto& host = host::current();
+    host.host_registHandlerListener(&::funcReceiveCommandFromHost);
+    host.host_registConnectBrokenListener(&::funcConnectBroken);
 }

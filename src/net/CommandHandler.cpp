@@ -2,7 +2,6 @@
 
 #include "engine/NoDestructor.h"
 #include "host/Host.h"
-#include "src/entries.h"
 #include "src/net/ReplyOrder.h"
 
 #include <deque>
@@ -117,14 +116,7 @@ bool funcCheckIsHaveSameListener(const ReplyListener& listener) { return replyLi
 
 bool funcCheckIsHaveSameListener(const BrokenListener& listener) { return brokenListeners().contains(listener); }
 
-void funcRegistReceiveInterface2Host()
-{
-    // A new link to a host: nothing is out on it yet.
-    requestsOut().byCommand.clear();
-    auto& host = host::current();
-    host.host_registHandlerListener(&::funcReceiveCommandFromHost);
-    host.host_registConnectBrokenListener(&::funcConnectBroken);
-}
+void forgetRequestsOut() { requestsOut().byCommand.clear(); }
 
 const engine::ObserverList<ReplyListener>& CommandHandler_Listeners() { return replyListeners(); }
 

@@ -32,8 +32,10 @@ bool funcCheckIsHaveSameListener(const ReplyListener& listener);
 bool funcCheckIsHaveSameListener(const BrokenListener& listener);
 
 // Hands the two dispatch entries to the host; once, at start-up. No
-// request is out on a new link.
+// request is out on a new link. Defined with the entries.
 void funcRegistReceiveInterface2Host();
+// Forgets every request out, as on a new link.
+void forgetRequestsOut();
 
 const engine::ObserverList<ReplyListener>& CommandHandler_Listeners();
 const engine::ObserverList<BrokenListener>& ConnectionBrokenListener();

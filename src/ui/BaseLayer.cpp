@@ -7,6 +7,7 @@
 #include "src/net/DecodeReply.h"
 #include "src/net/alternative/NetManager.h"
 #include "src/util/protobuf/ProtobufHelper.h"
+#include "src/ui/WaitPrompts.h"
 #include "src/util/SelfHandler.h"
 
 std::shared_ptr<BaseLayer> BaseLayer::create() { return construct<BaseLayer>(); }
@@ -31,6 +32,7 @@ void BaseLayer::constructBase()
     setPosition(gWinSize.width / 2, gWinSize.height / 2);
     curRunningScene = director.getRunningScene();
     funcRegist2ConnectionBrokenHandler();
+    useToastForWaitPrompts();
 }
 
 void BaseLayer::bringUp()

@@ -3,7 +3,7 @@
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
-#include "src/update/UpdateSceneGlobals.h"
+#include "src/config/Fonts.h"
 #include "src/util/StringUtils.h"
 
 #include <algorithm>

@@ -2,9 +2,8 @@
 #include "src/config/WritablePath.h"
 
 #include "engine/Sprite.h"
+#include "sim/TemporaryFolder.h"
 #include "tests/support/ScreenTest.h"
-
-#include <filesystem>
 
 namespace {
 
@@ -19,10 +18,9 @@ TEST_F(SharedTablesTest, RedDotImageShipsWithTheResources)
 
 TEST_F(SharedTablesTest, WritablePathIsTheEnginesWritableFolder)
 {
-    const auto folder = (std::filesystem::temp_directory_path() / "lobby-writable-test").string();
-    engine::Director::get().fileUtils().setWritablePath(folder);
-    EXPECT_EQ(WRITEABLEPATH(), folder + "/");
-    std::filesystem::remove_all(folder);
+    const TemporaryFolder folder;
+    engine::Director::get().fileUtils().setWritablePath(folder.path().string());
+    EXPECT_EQ(WRITEABLEPATH(), folder.path().string() + "/");
 }
 
 }  // namespace

@@ -26,6 +26,9 @@ public:
             response.set_header("X-Custom", "value  with blanks");
             response.set_content("hello body", "text/plain");
         });
+        server_.Get("/moved", [](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect("/hello");
+        });
         // Bodies one byte past the client's bound, with and without a declared size.
         server_.Get("/huge", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(std::string(engine::HttpClient::kMaxBodyBytes + 1, 'x'), "text/plain");
@@ -114,12 +117,20 @@ TEST_F(HttpClientTest, DeliversStatusBodyAndHeadersAsOnTheWire)
     }
 }
 
-TEST_F(HttpClientTest, ErrorStatusIsACompletedAnswer)
+TEST_F(HttpClientTest, AnErrorStatusOrARedirectIsACompletedAnswerNotFollowed)
 {
-    auto answer = fetch(url("/missing"));
-    ASSERT_TRUE(answer);
-    EXPECT_TRUE(answer->completed);
-    EXPECT_EQ(answer->status, 404);
+    struct Case {
+        const char* path;
+        long status;
+    };
+    for (const auto& [path, status] : {Case{"/missing", 404}, Case{"/moved", 302}}) {
+        SCOPED_TRACE(path);
+        auto answer = fetch(url(path));
+        ASSERT_TRUE(answer);
+        EXPECT_TRUE(answer->completed);
+        EXPECT_EQ(answer->status, status);
+        EXPECT_NE(answer->body, "hello body");
+    }
 }
 
 TEST_F(HttpClientTest, RefusedConnectionIsReportedNotCompleted)

@@ -2,13 +2,13 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "sim/TemporaryFolder.h"
 #include "tests/support/EngineTest.h"
 #include "tests/update/LocalUpdateServer.h"
 #include "tests/update/PackageArchive.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
@@ -23,15 +23,11 @@ protected:
     {
         EngineTest::SetUp();
         ASSERT_GT(server.port(), 0);
-        std::string folder = (fs::temp_directory_path() / "downloader-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-        root = folder + "/";
     }
     void TearDown() override
     {
         downloader.reset();
         EngineTest::TearDown();
-        fs::remove_all(root);
     }
 
     // The version file on the package's own origin unless given.
@@ -46,7 +42,8 @@ protected:
     bool finished() const { return successes + errors.size() > 0; }
 
     LocalUpdateServer server;
-    std::string root;
+    TemporaryFolder folder;
+    const std::string root = folder.path().string() + "/";
     std::unique_ptr<engine::PackageDownloader> downloader;
     std::vector<int> percentages;
     std::vector<PackageDownloadError> errors;

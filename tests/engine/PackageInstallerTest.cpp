@@ -2,11 +2,11 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "sim/TemporaryFolder.h"
 #include "tests/update/PackageArchive.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -38,15 +38,6 @@ INSTANTIATE_TEST_SUITE_P(Package, EntryNameTest,
 
 class PackageInstallerTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string folder = (fs::temp_directory_path() / "installer-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-        root = folder + "/";
-        installed = root + "pkg";
-    }
-    void TearDown() override { fs::remove_all(root); }
-
     std::string archive(const PackageArchive& contents) const
     {
         const std::string path = root + "p.zip";
@@ -63,8 +54,9 @@ protected:
         return engine::FileUtils::readFile(installed + "/" + name);
     }
 
-    std::string root;
-    std::string installed;
+    TemporaryFolder folder;
+    const std::string root = folder.path().string() + "/";
+    const std::string installed = root + "pkg";
     std::vector<std::string> logged;
     engine::ScopedLogSink sink{[this](std::string_view line) { logged.emplace_back(line); }};
 };

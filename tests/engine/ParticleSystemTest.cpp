@@ -3,6 +3,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "sim/TemporaryFolder.h"
 #include "tests/support/EngineTest.h"
 
 #include <filesystem>
@@ -19,21 +20,14 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        folder = std::filesystem::temp_directory_path() / ("particles-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        Director::get().fileUtils().addSearchPath(folder.string());
-    }
-    void TearDown() override
-    {
-        std::filesystem::remove_all(folder);
-        EngineTest::TearDown();
+        Director::get().fileUtils().addSearchPath(folder.path().string());
     }
 
-    void writeFile(const std::string& name, const std::string& text) { std::ofstream(folder / name) << text; }
+    void writeFile(const std::string& name, const std::string& text) { std::ofstream(folder.path() / name) << text; }
 
     static ParticleSystem::Config shower() { return {"coin.png", 10, 1.0, 20, 0.5}; }
 
-    std::filesystem::path folder;
+    TemporaryFolder folder;
     std::vector<std::string> logged;
     ScopedLogSink sink{[this](std::string_view line) { logged.emplace_back(line); }};
 };

@@ -4,9 +4,8 @@
 #include "engine/Sprite.h"
 #include "engine/WallClock.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/support/SignInDays.h"
 
-#include <ctime>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,25 +13,6 @@
 namespace {
 
 constexpr int kCells = 42;
-
-// Seconds since the epoch of noon on a local date.
-std::int64_t localNoon(engine::LocalDate date)
-{
-    std::tm parts{};
-    parts.tm_year = date.year - 1900;
-    parts.tm_mon = date.month - 1;
-    parts.tm_mday = date.day;
-    parts.tm_hour = 12;
-    parts.tm_isdst = -1;
-    return static_cast<std::int64_t>(std::mktime(&parts));
-}
-
-std::int32_t maskOf(std::initializer_list<int> days)
-{
-    std::uint32_t bits = 0;
-    for (int day : days) bits |= 1u << (31 - day);
-    return static_cast<std::int32_t>(bits);
-}
 
 // The calendar as rows of text: "(3)" a day outside the month, "[3]"
 // today, "3*" a day with a check mark.
@@ -76,11 +56,11 @@ protected:
     void index(const engine::LocalDate& today, std::int32_t days)
     {
         const nlohmann::json fields = {{"coutinueCount", 0}, {"totalCount", 0}, {"days", days},
-                                       {"now", localNoon(today) * 1000}, {"status", 0}};
+                                       {"now", timeOf(today) * 1000}, {"status", 0}};
         ASSERT_TRUE(deliver(819, "QianDaoProto.QianDaoIndexResp", fields));
     }
 
-    engine::ScopedWallClock deviceClock{localNoon({2024, 2, 29})};
+    engine::ScopedWallClock deviceClock{timeOf({2024, 2, 29})};
 };
 
 TEST_F(CalendarTest, ShowsTheMonthOfTodaySundayFirstWithTheSignedDaysOfTheRecord)

@@ -12,8 +12,8 @@
 #include "src/everyday_register/sign_gift_listinfo.h"
 #include "src/ui/TipPopupLayer.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/support/SignInDays.h"
 
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -27,24 +27,7 @@ constexpr int kSign = 820;
 constexpr int kBox = 821;
 
 // Seconds since the epoch of a local date in March 2024, at `hour`.
-std::int64_t localMarch(int day, int hour = 12)
-{
-    std::tm parts{};
-    parts.tm_year = 124;
-    parts.tm_mon = 2;
-    parts.tm_mday = day;
-    parts.tm_hour = hour;
-    parts.tm_isdst = -1;
-    return static_cast<std::int64_t>(std::mktime(&parts));
-}
-
-// The mask with `days` signed.
-std::int32_t maskOf(std::initializer_list<int> days)
-{
-    std::uint32_t bits = 0;
-    for (int day : days) bits |= 1u << (31 - day);
-    return static_cast<std::int32_t>(bits);
-}
+std::int64_t localMarch(int day, int hour = 12) { return timeOf({2024, 3, day}, hour); }
 
 Json award(int type, int count) { return {{"type", type}, {"count", count}}; }
 

@@ -2,6 +2,7 @@
 #include "src/net/alternative/NetManager.h"
 #include "src/net/alternative/NetWaittingTipsManager.h"
 #include "src/ui/PromptLayer.h"
+#include "src/ui/WaitPrompts.h"
 #include "src/util/protobuf/ProtobufHelper.h"
 #include "tests/support/ScreenTest.h"
 
@@ -20,6 +21,7 @@ protected:
         engine::Director::get().fileUtils().addSearchPath(LOBBY_TEST_PB_DIR);
         ProtobufHelper::funcRegisterPBFile("CodecTest.pb");
         NetWaittingTipsManager::cleanInstance();
+        useToastForWaitPrompts();
     }
 
     void TearDown() override
@@ -144,6 +146,13 @@ TEST_F(NetManagerTest, CleanInstanceStartsAFreshManager)
     NetWaittingTipsManager::cleanInstance();
     EXPECT_TRUE(NetWaittingTipsManager::getInstanceFunc().tipsList.empty());
     EXPECT_EQ(prompts(scene).size(), 1u) << "a forgotten manager's prompts run their time";
+
+    NetWaittingTipsManager::getInstanceFunc().addTips(2);
+    EXPECT_TRUE(loggedContaining("wait prompt not shown: no prompt maker given"));
+    EXPECT_EQ(prompts(scene).size(), 1u) << "until a screen gives it the toast";
+    BaseLayer::create();
+    NetWaittingTipsManager::getInstanceFunc().addTips(2);
+    EXPECT_EQ(prompts(scene).size(), 2u);
 }
 
 }  // namespace

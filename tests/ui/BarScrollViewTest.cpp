@@ -2,9 +2,9 @@
 
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/TouchListener.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TouchesBeneath.h"
 
 #include <cmath>
 
@@ -128,19 +128,11 @@ TEST_F(BarScrollViewTest, HiddenUntilTheContentOutgrowsTheView)
         EXPECT_TRUE(std::isfinite(sliderAt(*bar))) << "no division by zero";
 
         // Hidden, it takes no touch: the touch goes to what lies beneath.
-        int beneath = 0;
-        auto under = engine::Node::create();
-        auto listener = engine::TouchListener::create();
-        listener->onTouchBegan = [&](const engine::Touch&) {
-            ++beneath;
-            return true;
-        };
-        under->addTouchListener(listener);
-        scene->addChild(under, -1);
+        const TouchesBeneath beneath(*scene, -1);
         engine::Director::get().touchDispatcher().tap(onBar(*bar, 150));
-        EXPECT_EQ(beneath, 1);
+        EXPECT_EQ(beneath.count(), 1);
         EXPECT_EQ(offset(), 0);
-        under->removeFromParent();
+        beneath.node().removeFromParent();
 
         view->setInnerContainerSize({1000, 1000});
         advance(1.0 / 60);

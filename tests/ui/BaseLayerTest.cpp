@@ -3,6 +3,7 @@
 #include "engine/TouchListener.h"
 #include "src/entries.h"
 #include "tests/support/SystemTest.h"
+#include "tests/support/TouchesBeneath.h"
 
 #include <string>
 #include <vector>
@@ -139,26 +140,21 @@ TEST_F(BaseLayerTest, LayerNeverCleanedUpLeavesBothListsWhenReleased)
 
 TEST_F(BaseLayerTest, HiddenModalLayerLetsTouchesThroughAndClaimsThemWhenShown)
 {
-    int beneath = 0;
-    auto under = engine::Node::create();
-    under->setContentSize({1136, 640});
-    auto listener = engine::TouchListener::create();
-    listener->onTouchBegan = [&](const engine::Touch&) { ++beneath; return true; };
-    under->addTouchListener(listener);
-    scene->addChild(under);
+    const TouchesBeneath beneath(*scene);
+    beneath.node().setContentSize({1136, 640});
     auto modal = RecordingScreen::create(false);
     modal->registerTouchEvent();
     scene->addChild(modal);
 
     auto tap = [] { engine::Director::get().touchDispatcher().tap({900, 100}); };
     tap();
-    EXPECT_EQ(beneath, 0);
+    EXPECT_EQ(beneath.count(), 0);
     modal->setVisible(false);
     tap();
-    EXPECT_EQ(beneath, 1);
+    EXPECT_EQ(beneath.count(), 1);
     modal->setVisible(true);
     tap();
-    EXPECT_EQ(beneath, 1);
+    EXPECT_EQ(beneath.count(), 1);
     modal->removeFromParent();
 }
 

@@ -2,9 +2,9 @@
 
 #include "engine/Label.h"
 #include "engine/Sprite.h"
-#include "engine/TouchListener.h"
 #include "src/entries.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/support/TouchesBeneath.h"
 
 #include <optional>
 #include <string>
@@ -126,18 +126,13 @@ TEST_F(PromptLayerTest, FrameCoversTheTextWithWholeTilesAndClosesRightAfterThem)
 
 TEST_F(PromptLayerTest, ToastBlocksTouchesBeneathWhileShown)
 {
-    int beneath = 0;
-    auto under = engine::Node::create();
-    auto listener = engine::TouchListener::create();
-    listener->onTouchBegan = [&](const engine::Touch&) { ++beneath; return true; };
-    under->addTouchListener(listener);
-    scene->addChild(under);
+    const TouchesBeneath beneath(*scene);
     showToast("x", 0.5);
     engine::Director::get().touchDispatcher().tap({10, 10});
-    EXPECT_EQ(beneath, 0);
+    EXPECT_EQ(beneath.count(), 0);
     advance(0.6);
     engine::Director::get().touchDispatcher().tap({10, 10});
-    EXPECT_EQ(beneath, 1);
+    EXPECT_EQ(beneath.count(), 1);
     screen->removeFromParent();
 }
 

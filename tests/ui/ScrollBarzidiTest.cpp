@@ -2,10 +2,10 @@
 
 #include "engine/SpriteFrameCache.h"
 #include "engine/TouchDispatcher.h"
-#include "engine/TouchListener.h"
 #include "engine/ui/Scale9Sprite.h"
 #include "engine/ui/TableView.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/support/TouchesBeneath.h"
 
 #include <cmath>
 
@@ -57,18 +57,10 @@ protected:
     // Counts the touches that reach what lies beneath the bar.
     int touchesBeneath(engine::Vec2 at)
     {
-        int beneath = 0;
-        auto under = engine::Node::create();
-        auto listener = engine::TouchListener::create();
-        listener->onTouchBegan = [&beneath](const engine::Touch&) {
-            ++beneath;
-            return true;
-        };
-        under->addTouchListener(listener);
-        scene->addChild(under, -1);
+        const TouchesBeneath beneath(*scene, -1);
         engine::Director::get().touchDispatcher().tap(at);
-        under->removeFromParent();
-        return beneath;
+        beneath.node().removeFromParent();
+        return beneath.count();
     }
 
     std::size_t rows = 0;

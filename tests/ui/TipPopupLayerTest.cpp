@@ -2,11 +2,11 @@
 
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
-#include "engine/TouchListener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "src/entries.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/support/TouchesBeneath.h"
 
 #include <vector>
 
@@ -107,23 +107,18 @@ TEST_F(TipPopupLayerTest, CallbackMayCloseTheCallersScreen)
 
 TEST_F(TipPopupLayerTest, PopupBlocksTouchesBeneathAndConnectionLossClosesItWithoutCallbacks)
 {
-    int beneath = 0;
-    auto under = engine::Node::create();
-    auto listener = engine::TouchListener::create();
-    listener->onTouchBegan = [&](const engine::Touch&) { ++beneath; return true; };
-    under->addTouchListener(listener);
-    screen->addChild(under, -1);
+    const TouchesBeneath beneath(*screen, -1);
     int calls = 0;
     auto popup = openPopup();
     popup->registerCallback([&] { ++calls; });
 
     engine::Director::get().touchDispatcher().tap({20, 20});
-    EXPECT_EQ(beneath, 0);
+    EXPECT_EQ(beneath.count(), 0);
     funcConnectBroken();
     EXPECT_EQ(popup->getParent(), nullptr);
     EXPECT_EQ(calls, 0);
     engine::Director::get().touchDispatcher().tap({20, 20});
-    EXPECT_EQ(beneath, 1);
+    EXPECT_EQ(beneath.count(), 1);
 }
 
 TEST_F(TipPopupLayerTest, PopupWithoutItsLayoutClosesAtTheNextFrameInsteadOfTrappingThePlayer)

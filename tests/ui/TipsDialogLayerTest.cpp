@@ -2,12 +2,12 @@
 
 #include "engine/Label.h"
 #include "engine/Sprite.h"
-#include "engine/TouchListener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "src/entries.h"
 #include "src/ui/tipsDialog/PromotionPanelCallbacks.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/support/TouchesBeneath.h"
 
 #include <string>
 #include <vector>
@@ -200,12 +200,7 @@ TEST_F(TipsDialogLayerTest, NoticeWithOnlyConfirmShowsOneCentredConfirmAndTheClo
 
 TEST_F(TipsDialogLayerTest, DialogBouncesOpenIsNotModalAndClosesOnConnectionLoss)
 {
-    int beneath = 0;
-    auto under = engine::Node::create();
-    auto listener = engine::TouchListener::create();
-    listener->onTouchBegan = [&](const engine::Touch&) { ++beneath; return true; };
-    under->addTouchListener(listener);
-    scene->addChild(under);
+    const TouchesBeneath beneath(*scene);
 
     auto dialog = tipsDialogLayer::create();
     scene->addChild(dialog, 1000);
@@ -215,7 +210,7 @@ TEST_F(TipsDialogLayerTest, DialogBouncesOpenIsNotModalAndClosesOnConnectionLoss
     EXPECT_NEAR(dialog->getScale(), 1.0, 1e-9);
 
     engine::Director::get().touchDispatcher().tap({10, 10});
-    EXPECT_EQ(beneath, 1) << "a touch outside its buttons goes on beneath";
+    EXPECT_EQ(beneath.count(), 1) << "a touch outside its buttons goes on beneath";
     funcConnectBroken();
     EXPECT_EQ(dialog->getParent(), nullptr);
 }

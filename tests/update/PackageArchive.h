@@ -1,17 +1,15 @@
 #pragma once
 
 #include "engine/FileUtils.h"
+#include "sim/TemporaryFolder.h"
 
 #include <zip.h>
 
 #include <sys/stat.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 // Builds the bytes of a zip archive for packages in tests, entries in the
@@ -52,17 +50,14 @@ public:
 
     std::string bytes() const
     {
-        std::string path = (std::filesystem::temp_directory_path() / "package-XXXXXX").string();
-        const int fd = ::mkstemp(path.data());
-        if (fd < 0) throw std::runtime_error("no temporary file");
-        ::close(fd);
+        const TemporaryFolder folder;
+        const std::string path = (folder.path() / "package.zip").string();
         int error = 0;
-        zip_t* archive = zip_open(path.c_str(), ZIP_TRUNCATE, &error);
+        zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
         if (!archive) throw std::runtime_error("cannot write a zip");
         for (const auto& entry : entries_) add(archive, entry);
         if (zip_close(archive) != 0) throw std::runtime_error("cannot finish a zip");
         auto contents = engine::FileUtils::readFile(path);
-        std::filesystem::remove(path);
         if (!contents) throw std::runtime_error("cannot read the zip back");
         return *contents;
     }

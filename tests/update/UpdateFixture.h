@@ -5,13 +5,13 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
+#include "sim/TemporaryFolder.h"
 #include "src/update/Launcher.h"
 #include "src/update/UpdateConfig.h"
 #include "src/update/UpdatorManager.h"
 #include "tests/support/SystemTest.h"
 #include "tests/update/LocalUpdateServer.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,9 +26,6 @@ protected:
     void SetUp() override
     {
         SystemTest::SetUp();
-        std::string folder = (std::filesystem::temp_directory_path() / "update-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-        writable = folder + "/";
         auto& files = engine::Director::get().fileUtils();
         files.setWritablePath(writable);
         files.setSearchPaths({LOBBY_RESOURCE_DIR});
@@ -44,8 +41,6 @@ protected:
         UpdateConfig = UpdateConfigTable{};
         engine::setUncaughtHandler(nullptr);
         SystemTest::TearDown();
-        std::error_code ignored;
-        std::filesystem::remove_all(writable, ignored);
     }
 
     // The manager, with a game initialisation that counts its runs.
@@ -100,7 +95,8 @@ protected:
         return false;
     }
 
-    std::string writable;
+    TemporaryFolder folder;
+    const std::string writable = folder.path().string() + "/";
     int gameInitRuns = 0;
     std::vector<std::string> logged;
     engine::ScopedLogSink sink{[this](std::string_view line) { logged.emplace_back(line); }};

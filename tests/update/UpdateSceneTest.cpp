@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 #include "engine/TouchDispatcher.h"
 #include "src/update/UpdateSceneGlobals.h"
+#include "tests/support/TouchesBeneath.h"
 #include "tests/update/UpdateFixture.h"
 
 #include <gtest/gtest.h>
@@ -118,33 +119,24 @@ TEST_F(UpdateSceneTest, LowerProgressAfterTheFillShowsAtOnce)
 
 TEST_F(UpdateSceneTest, OnlyATouchThatBeginsOnTheCaptionSwitchesTheScene)
 {
-    // Something beneath the screen that takes every touch offered to it.
-    auto beneath = engine::Node::create();
-    int beneathTouches = 0;
-    auto listener = engine::TouchListener::create();
-    listener->onTouchBegan = [&](const engine::Touch&) {
-        ++beneathTouches;
-        return true;
-    };
-    beneath->addTouchListener(listener);
-    scene->addChild(beneath, -1);
+    const TouchesBeneath beneath(*scene, -1);
     auto& touches = engine::Director::get().touchDispatcher();
     const auto box = caption->getWorldBoundingBox();
 
     touches.tap({box.minX() - 1, box.midY()});
     EXPECT_EQ(host->switchSceneCount(), 0);
-    EXPECT_EQ(beneathTouches, 1) << "a touch off the caption reaches what lies beneath";
+    EXPECT_EQ(beneath.count(), 1) << "a touch off the caption reaches what lies beneath";
 
     touches.tap({box.minX(), box.maxY()});  // the border is the caption's
     EXPECT_EQ(host->switchSceneCount(), 1);
-    EXPECT_EQ(beneathTouches, 1) << "the caption swallows its touches";
+    EXPECT_EQ(beneath.count(), 1) << "the caption swallows its touches";
 
     touches.touchBegan(1, {box.midX(), box.midY()});
     touches.touchMoved(1, {10, 600});
     touches.touchEnded(1, {10, 600});
     EXPECT_EQ(host->switchSceneCount(), 2) << "ending elsewhere still switches";
     EXPECT_EQ(host->callsNamed("switchScene").size(), 2u);
-    beneath->removeFromParent();
+    beneath.node().removeFromParent();
 }
 
 TEST_F(UpdateSceneTest, CloseEffectGrowsAndFadesEverythingThenLeaves)

@@ -1,4 +1,5 @@
 #include "engine/Scene.h"
+#include "sim/TemporaryFolder.h"
 #include "src/OnlineReward/OnlineRewardState.h"
 #include "src/entries.h"
 #include "src/everyday_register/everydayRegisterLayer.h"
@@ -8,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <unistd.h>
 
 namespace {
 
@@ -20,25 +20,19 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        folder = std::filesystem::temp_directory_path() / ("incomplete-layout-" + std::to_string(::getpid()));
         const std::string root = LOBBY_RESOURCE_DIR;
-        engine::Director::get().fileUtils().setSearchPaths({folder.string(), root, root + "/src", root + "/res"});
-    }
-    void TearDown() override
-    {
-        ScreenTest::TearDown();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+        engine::Director::get().fileUtils().setSearchPaths(
+            {folder.path().string(), root, root + "/src", root + "/res"});
     }
 
     void shadow(const std::string& layoutFile)
     {
-        const auto path = folder / layoutFile;
+        const auto path = folder.path() / layoutFile;
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path) << R"({"type": "Layer", "name": "root", "size": [1136, 640]})";
     }
 
-    std::filesystem::path folder;
+    TemporaryFolder folder;
 };
 
 TEST_F(IncompleteLayoutTest, TheScreenLogsWhatIsMissingSendsNothingAndCloses)
@@ -62,7 +56,7 @@ TEST_F(IncompleteLayoutTest, TheScreenLogsWhatIsMissingSendsNothingAndCloses)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layoutFile);
-        std::filesystem::remove_all(folder);
+        std::filesystem::remove_all(folder.path());
         shadow(c.layoutFile);
         host->clearSentCommands();
         logged.clear();

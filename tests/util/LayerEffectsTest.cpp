@@ -4,6 +4,7 @@
 #include "engine/Layer.h"
 #include "engine/TouchListener.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/support/TouchesBeneath.h"
 
 namespace {
 
@@ -30,13 +31,8 @@ TEST_F(LayerEffectsTest, OpeningBounceGoesUpToOnePointOneAndBackFromAnyScale)
 
 TEST_F(LayerEffectsTest, ShieldSwallowsEveryTouchButLetsItsOwnChildrenFirst)
 {
-    int beneath = 0;
+    const TouchesBeneath beneath(*scene);
     int child = 0;
-    auto under = engine::Node::create();
-    auto underListener = engine::TouchListener::create();
-    underListener->onTouchBegan = [&](const engine::Touch&) { ++beneath; return true; };
-    under->addTouchListener(underListener);
-    scene->addChild(under);
 
     auto shielded = engine::Layer::create();
     shielded->setContentSize({10, 10});  // no hit test: the size does not matter
@@ -51,13 +47,13 @@ TEST_F(LayerEffectsTest, ShieldSwallowsEveryTouchButLetsItsOwnChildrenFirst)
 
     engine::Director::get().touchDispatcher().tap({900, 500});
     EXPECT_EQ(child, 1);
-    EXPECT_EQ(beneath, 0);
+    EXPECT_EQ(beneath.count(), 0);
     button->removeFromParent();
     engine::Director::get().touchDispatcher().tap({900, 500});
-    EXPECT_EQ(beneath, 0) << "the shield takes the touch where nothing of its own does";
+    EXPECT_EQ(beneath.count(), 0) << "the shield takes the touch where nothing of its own does";
     shielded->removeFromParent();
     engine::Director::get().touchDispatcher().tap({900, 500});
-    EXPECT_EQ(beneath, 1);
+    EXPECT_EQ(beneath.count(), 1);
 }
 
 TEST_F(LayerEffectsTest, GreyShaderGivesTheNodeANewLinkedProgramEachCall)

@@ -2,7 +2,6 @@
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/TouchListener.h"
 #include "src/util/ui/ImageComposition.h"
 #include "src/util/ui/LayerEffects.h"
 #include "src/util/LocalNotification.h"
@@ -11,6 +10,7 @@
 #include "src/util/ui/ShaderReset.h"
 #include "src/util/ui/TouchShield.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/support/TouchesBeneath.h"
 
 #include <string>
 #include <vector>
@@ -51,15 +51,7 @@ TEST_F(NodeUtilsTest, SeeksDepthFirstFromTheRootItself)
 
 TEST_F(NodeUtilsTest, ShieldClosesOrCallsBackOnATouchEndingOutside)
 {
-    int beneath = 0;
-    auto under = engine::Node::create();
-    auto listener = engine::TouchListener::create();
-    listener->onTouchBegan = [&](const engine::Touch&) {
-        ++beneath;
-        return true;
-    };
-    under->addTouchListener(listener);
-    scene->addChild(under);
+    const TouchesBeneath beneath(*scene);
 
     auto panel = engine::Layer::create();
     panel->setContentSize({100, 50});
@@ -70,7 +62,7 @@ TEST_F(NodeUtilsTest, ShieldClosesOrCallsBackOnATouchEndingOutside)
 
     touches.tap({300, 250});  // on the panel's top-right corner: inside
     EXPECT_TRUE(panel->getParent());
-    EXPECT_EQ(beneath, 0) << "every touch is swallowed";
+    EXPECT_EQ(beneath.count(), 0) << "every touch is swallowed";
     touches.tap({301, 250});
     EXPECT_FALSE(panel->getParent()) << "without a callback the panel closes";
 
@@ -83,7 +75,7 @@ TEST_F(NodeUtilsTest, ShieldClosesOrCallsBackOnATouchEndingOutside)
     touches.tap({500, 500});
     EXPECT_EQ(outside, 1);
     EXPECT_TRUE(other->getParent()) << "the callback decides";
-    EXPECT_EQ(beneath, 0);
+    EXPECT_EQ(beneath.count(), 0);
 }
 
 TEST_F(NodeUtilsTest, ComposesANumberFromDigitFrames)

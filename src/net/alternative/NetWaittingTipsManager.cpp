@@ -4,7 +4,6 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "host/Host.h"
-#include "src/ui/PromptLayer.h"
 
 #include <algorithm>
 
@@ -30,13 +29,17 @@ NetWaittingTipsManager& NetWaittingTipsManager::getInstanceFunc()
 
 void NetWaittingTipsManager::cleanInstance() { instanceSlot().reset(); }
 
-std::shared_ptr<PromptLayer> NetWaittingTipsManager::showPrompt(const std::shared_ptr<engine::Node>& parent, int tag)
+std::shared_ptr<engine::Node> NetWaittingTipsManager::showPrompt(const std::shared_ptr<engine::Node>& parent, int tag)
 {
     if (!parent) {
         engine::logLine("wait prompt not shown: no scene to show it on");
         return nullptr;
     }
-    auto prompt = PromptLayer::create(kWaitText, waitTime);
+    if (!makePrompt_) {
+        engine::logLine("wait prompt not shown: no prompt maker given");
+        return nullptr;
+    }
+    auto prompt = makePrompt_(kWaitText, waitTime);
     parent->addChild(prompt, zorder, tag);
     return prompt;
 }
@@ -46,7 +49,7 @@ void NetWaittingTipsManager::addTips(int cmdID, const std::shared_ptr<engine::No
     if (auto prompt = createTipsLayer(cmdID, parent)) tipsList.push_back(prompt);
 }
 
-std::shared_ptr<PromptLayer> NetWaittingTipsManager::createTipsLayer(int cmdID,
+std::shared_ptr<engine::Node> NetWaittingTipsManager::createTipsLayer(int cmdID,
                                                                      const std::shared_ptr<engine::Node>& parent)
 {
     return showPrompt(parent ? parent : engine::Director::get().getRunningScene(), cmdID);
@@ -54,11 +57,11 @@ std::shared_ptr<PromptLayer> NetWaittingTipsManager::createTipsLayer(int cmdID,
 
 void NetWaittingTipsManager::removeTipsByCmdID(int cmdID)
 {
-    std::erase_if(tipsList, [](const std::weak_ptr<PromptLayer>& tip) {
+    std::erase_if(tipsList, [](const std::weak_ptr<engine::Node>& tip) {
         const auto prompt = tip.lock();
         return !prompt || !prompt->getParent();
     });
-    const auto found = std::find_if(tipsList.begin(), tipsList.end(), [cmdID](const std::weak_ptr<PromptLayer>& tip) {
+    const auto found = std::find_if(tipsList.begin(), tipsList.end(), [cmdID](const std::weak_ptr<engine::Node>& tip) {
         return tip.lock()->getTag() == cmdID;
     });
     if (found == tipsList.end()) return;
