@@ -3,6 +3,7 @@
 #include "bench/BenchMain.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Log.h"
 #include "engine/NoDestructor.h"
 #include "engine/Scene.h"
 #include "src/backpack/BackpackLayer.h"
@@ -26,6 +27,14 @@ BackpackBenchWorld::BackpackBenchWorld()
         CommandHandler::funcRegistReceiveInterface2Host();
     }
     ProtobufHelper::funcRegisterPBFile("src/backpack/backpackpb/LoginServerPackageReloadResp.pb");
+    // Samples are taken on a heap as a large open and close leave it, as a
+    // host's heap is after some use: else only the first round's samples
+    // would find it fresh, and a ratio would depend on which round it took.
+    engine::ScopedLogSink quiet([](std::string_view) {});
+    useHost(BackpackBenchHost::Layout::Scattered);
+    open(listReply(kMostItems));
+    if (auto screen = openScreen()) screen->removeFromParent();
+    useHost(BackpackBenchHost::Layout::Packed);
 }
 
 BackpackBenchWorld& BackpackBenchWorld::get()

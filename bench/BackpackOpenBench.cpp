@@ -98,13 +98,16 @@ BenchTime productPart(const char* open, const char* hostSide, const std::string&
 
 std::vector<BenchRatio> benchRatios()
 {
+    const std::string scattered =
+        "scattered host (each text apart, in shuffled item order, " +
+        std::to_string(BackpackBenchHost::kScatterSpacing) + " bytes of other data after each)";
     return {
         {"open on 1,000 items / bare decode of the list", "BM_OpenBackpack/1000", "BM_DecodeList/1000", 6.0},
-        {"scattered host, open on 100,000 items / 10,000, the host's side left out",
+        {scattered + ", open on 100,000 items / 10,000, the host's side left out",
          productPart("BM_OpenScattered", "BM_HostSideScattered", "100000"),
          productPart("BM_OpenScattered", "BM_HostSideScattered", "10000"), 12.0},
-        {"scattered host, open on 100,000 items / 10,000", "BM_OpenScattered/100000", "BM_OpenScattered/10000", {}},
-        {"scattered host, its own side on 100,000 items / 10,000", "BM_HostSideScattered/100000",
+        {scattered + ", open on 100,000 items / 10,000", "BM_OpenScattered/100000", "BM_OpenScattered/10000", {}},
+        {scattered + ", its own side on 100,000 items / 10,000", "BM_HostSideScattered/100000",
          "BM_HostSideScattered/10000", {}},
         {"packed host, open on 100,000 items / 10,000, the host's side left out",
          productPart("BM_OpenBackpack", "BM_HostSidePacked", "100000"),
