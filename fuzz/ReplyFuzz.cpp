@@ -1,6 +1,6 @@
 // Reply bytes decoded into a field table as every message of every
 // descriptor file the screens register, read in full and compared with
-// libprotobuf's own parse of the same bytes.
+// libprotobuf's own parse of the same bytes, presence included.
 #include "fuzz/FuzzCheck.h"
 #include "src/util/protobuf/ProtobufCodec.h"
 
@@ -168,6 +168,13 @@ std::string compareMessage(const pb::Message& reference, const FieldTable& table
         const FieldTable value = table[field.name()];
         if (value.key() != field.name()) return fieldPath.text() + " is missing";
         if (!field.is_repeated()) {
+            if (field.has_presence()) {
+                if (value.exists() != read.HasField(reference, &field)) {
+                    return fieldPath.text() + (value.exists() ? " is present" : " is absent") +
+                           " where libprotobuf says otherwise";
+                }
+                if (!value.exists()) continue;
+            }
             if (auto difference = compareValue(reference, field, -1, value, fieldPath); !difference.empty()) {
                 return difference;
             }

@@ -78,9 +78,13 @@ public:
     virtual void host_open_url(const std::string& url) = 0;
     // Moves `amount` of bank gold into the carried gold. The recording host
     // and lobby-sim only record the call: a player field changes only
-    // through host_call_set_userinfo, so a caller that withdraws also writes
-    // the carried gold's new total itself, once. `amount` is a whole number
-    // of at least 0.
+    // through host_call_set_userinfo. Callers that write the carried gold's
+    // new total themselves after the call, once, by the checked addition:
+    // the investment plan's profit (investmentPlanLayer) and the lucky
+    // wheel's gold prize (crazyTurntableLayer, when the spin ends). The lucky
+    // collection's first exchange (collectGameLayer), as described, writes
+    // no total: it relies on this call alone, so a recording host shows the
+    // gold unchanged. `amount` is a whole number of at least 0.
     virtual void host_call_out_bank(int reason, std::int64_t amount) = 0;
     virtual void host_call_promotions_purchase(const std::string& label, double price, std::int64_t userId,
                                                const std::string& items, int kind, const std::string& extra) = 0;

@@ -33,6 +33,7 @@ enum class Verb {
     Tree,
     Snapshot,
     Expect,
+    ExpectNone,
     Quit,
 };
 

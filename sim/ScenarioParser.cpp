@@ -62,6 +62,7 @@ const std::vector<Shape>& shapes()
         {"tree", Verb::Tree, {{"NAME", Kind::OptionalWord}}},
         {"snapshot", Verb::Snapshot, {{"FILE.svg", Kind::Word}}},
         {"expect", Verb::Expect, {{"TEXT", Kind::RestText}}},
+        {"expect-none", Verb::ExpectNone, {{"TEXT", Kind::RestText}}},
         {"quit", Verb::Quit, {}},
     };
     return table;

@@ -87,6 +87,7 @@ ScenarioRunner::Outcome ScenarioRunner::run(const ScenarioCommand& command)
     case Verb::Tree: tree(command); break;
     case Verb::Snapshot: snapshot(command); break;
     case Verb::Expect: expect(command); return Outcome::Continue;
+    case Verb::ExpectNone: expectNone(command); return Outcome::Continue;
     case Verb::Quit: return Outcome::Quit;
     }
     session_.step();
@@ -244,6 +245,13 @@ void ScenarioRunner::expect(const ScenarioCommand& command)
     auto printed = session_.transcript().takeChecked();
     if (printed.find(command.rest) == std::string::npos) {
         throw ScenarioError("expected \"" + command.rest + "\" in what was printed since the previous expect");
+    }
+}
+
+void ScenarioRunner::expectNone(const ScenarioCommand& command)
+{
+    if (session_.transcript().checkedSoFar().find(command.rest) != std::string::npos) {
+        throw ScenarioError("\"" + command.rest + "\" was printed since the previous expect");
     }
 }
 

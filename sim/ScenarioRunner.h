@@ -42,6 +42,7 @@ private:
     void tree(const ScenarioCommand& command);
     void snapshot(const ScenarioCommand& command);
     void expect(const ScenarioCommand& command);
+    void expectNone(const ScenarioCommand& command);
     std::shared_ptr<engine::Node> node(const std::string& nameOrType) const;
 
     Session& session_;

@@ -36,6 +36,12 @@ std::string Transcript::takeChecked()
     return std::exchange(checked_, {});
 }
 
+const std::string& Transcript::checkedSoFar()
+{
+    drainPosted();
+    return checked_;
+}
+
 void Transcript::post(std::string line)
 {
     std::lock_guard lock(postedMutex_);

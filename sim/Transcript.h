@@ -22,6 +22,8 @@ public:
     void flush();
     // The checked text printed since the previous call (lines joined by '\n').
     std::string takeChecked();
+    // The same text, left for the next takeChecked.
+    const std::string& checkedSoFar();
 
     // Any thread; printed as a checked line.
     void post(std::string line);

@@ -30,12 +30,12 @@ void OnlineRewardState::applySchedule(const FieldTable& reply)
     g_pReward_Type.clear();
     g_bWeather_get.clear();
     for (const auto& step : reply["onlieRewars"]) {
-        g_iTime_Send_To_Server.push_back(step["time"].asInt());
-        g_iPoints_Buttor.push_back(step["score"].asInt());
-        g_pReward_Type.push_back(step["scoretype"].asString());
-        g_bWeather_get.push_back(step["isUse"].asBool());
+        g_iTime_Send_To_Server.push_back(step.read<std::int64_t>("time").value_or(0));
+        g_iPoints_Buttor.push_back(step.read<std::int64_t>("score").value_or(0));
+        g_pReward_Type.push_back(step.read<std::string>("scoretype").value_or(""));
+        g_bWeather_get.push_back(step.read<bool>("isUse").value_or(false));
     }
-    g_iShow_Time = reply["surplusTime"].asInt();
+    g_iShow_Time = reply.read<std::int64_t>("surplusTime").value_or(0);
 }
 
 void OnlineRewardState::clearOnIconExit()

@@ -240,7 +240,7 @@ void OnlineReward_layer::recvClaim(const FieldTable& reply)
     claimRequest_.finish(*this);
     showClaimNotice();
     auto& state = onlineRewardState();
-    state.g_iShow_Time = reply["nextTime"].asInt();
+    state.g_iShow_Time = reply.read<std::int64_t>("nextTime").value_or(0);
     if (state.send_time_tag >= 1 && state.send_time_tag <= OnlineRewardState::kSteps) {
         state.markTaken(state.send_time_tag);
         ++state.p_iGotten_num;
@@ -262,7 +262,7 @@ void OnlineReward_layer::recvClaim(const FieldTable& reply)
     }
     create_scrollView();
     countdown();
-    setPlayerNumber(PlayerField::GOLD, reply["fishScore"].asInt());
+    writeReplyTotal(PlayerField::GOLD, reply, "fishScore", "OnlineReward_layer: gold");
 }
 
 void OnlineReward_layer::showClaimNotice()

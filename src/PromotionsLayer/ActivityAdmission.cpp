@@ -36,13 +36,12 @@ const std::pair<int, std::string_view>* openCode(int code)
 
 std::optional<int> admittedCode(const FieldTable& entry, bool doubleFestivalVersionPasses)
 {
-    const auto number = entry["action"].optInt();
+    const auto number = entry.read<int>("action");
     if (!number) return std::nullopt;
-    const auto code = static_cast<int>(*number);
-    const bool open = entry["isopen"].optInt() == 1;
+    const int code = *number;
+    const bool open = entry.read<int>("isopen") == 1;
     if (code == ActivityCode::FESTIVAL_GIFT) {
-        const auto name = entry["activename"];
-        if (name.isString() && name.asString() == kFestivalGiftName) return code;
+        if (entry.read<std::string_view>("activename") == kFestivalGiftName) return code;
         return std::nullopt;
     }
     if (code == ActivityCode::DOUBLE_FESTIVAL) {

@@ -113,7 +113,8 @@ void Jiangquanduidou::recvStages(const FieldTable& reply)
     // what an earlier one said.
     duihuanstagetable.clear();
     for (const auto& entry : reply["award"]) {
-        duihuanstagetable.push_back({entry["stage"].asInt(), entry["allow"].asInt()});
+        duihuanstagetable.push_back(
+            {entry.read<std::int64_t>("stage").value_or(0), entry.read<std::int64_t>("allow").value_or(0)});
     }
     duihuanbtnstage();
 }
@@ -186,19 +187,9 @@ void Jiangquanduidou::recvExchange(const FieldTable& reply)
     const auto row = takeOldestExchange();
     if (!row) return;
     showNotice(*this, kExchangedText, NewsprotResources::noticeLook());
-    writeTotal(PlayerField::GOLD, reply["score"]);
-    writeTotal(PlayerField::LOTTERY_TICKETS, reply["prize"]);
+    writeReplyTotal(PlayerField::GOLD, reply, "score", "Jiangquanduidou: gold");
+    writeReplyTotal(PlayerField::LOTTERY_TICKETS, reply, "prize", "Jiangquanduidou: lottery tickets");
     showRow(static_cast<std::size_t>(*row - 1), kExchanged);
 }
 
-void Jiangquanduidou::writeTotal(int slot, const FieldTable& total)
-{
-    // A new total, 0 included; never a negative one.
-    const auto value = total.optInt();
-    if (!value || *value < 0) {
-        engine::logLine("Jiangquanduidou: no whole total of at least 0 for field " + std::to_string(slot) +
-                        "; the field is left as it was");
-        return;
-    }
-    setPlayerNumber(slot, *value);
-}
+

@@ -72,7 +72,6 @@ private:
     std::optional<int> takeOldestExchange();
     void addRow(engine::Node& list, int row);
     void showRow(std::size_t index, std::int64_t allow);
-    static void writeTotal(int slot, const FieldTable& total);
 
     // Rows whose exchange is out, oldest first.
     std::deque<int> exchangesOut_;

@@ -8,7 +8,6 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "src/PromotionsLayer/CreditAmount.h"
 #include "src/PromotionsLayer/duobao/DuobaoCountdownTexts.h"
 #include "src/PromotionsLayer/duobao/DuobaoEntryCount.h"
 #include "src/PromotionsLayer/duobao/DuobaoIssueView.h"
@@ -164,8 +163,11 @@ void JiangquanduobaoLayer::updatedingshiqi()
 {
     if (!endshijian) return;
     NowLayer.show(DuobaoCountdownTexts::of(*endshijian));
-    --*endshijian;
-    if (*endshijian > 0) return;
+    // Compared before it steps: a time far below 0 never passes its range.
+    if (*endshijian > 1) {
+        --*endshijian;
+        return;
+    }
     NowLayer.show(DuobaoCountdownTexts::ended());
     stopCountdowns();
 }
@@ -353,11 +355,7 @@ void JiangquanduobaoLayer::onJoinReply(const FieldTable& reply)
     }
     if (outcome == "success") {
         // The new total, 0 included: the last tickets may have been spent.
-        if (const auto total = reply["prizecount"]; total.exists()) {
-            if (auto tickets = creditAmount(total, "JiangquanduobaoLayer: prizecount")) {
-                setPlayerNumber(PlayerField::LOTTERY_TICKETS, *tickets);
-            }
-        }
+        writeReplyTotal(PlayerField::LOTTERY_TICKETS, reply, "prizecount", "JiangquanduobaoLayer: prizecount");
     }
     showNotice(*this, reply["result"].asString(),
                {.font = kNoticeFont, .fontSize = kNoticeFontSize, .zOrder = kResultNoticeZ});

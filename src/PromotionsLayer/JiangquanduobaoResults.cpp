@@ -124,7 +124,7 @@ void JiangquanduobaoLayer::onPageCount(const FieldTable& reply, std::int64_t iss
         chain->abandon();
         return;
     }
-    const std::size_t pages = DuobaoNumbersChain::pageCount(reply["totalpage"]);
+    const std::size_t pages = DuobaoNumbersChain::pageCount(reply);
     if (pages == 0) engine::logLine("JiangquanduobaoLayer: issue " + std::to_string(issueId) + " has no numbers to show");
     chain->expect(pages);
     for (std::size_t page = 1; page <= pages; ++page) getjqdbnumT(issueId, chain, page);

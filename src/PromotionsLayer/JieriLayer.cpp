@@ -157,7 +157,7 @@ bool JieriLayer::hasClaimPlace(std::string_view reply) const
 void JieriLayer::recvCheck(const FieldTable& reply)
 {
     if (!hasClaimPlace("check")) return;
-    if (reply["isok"].asBool()) {
+    if (reply.read<bool>("isok").value_or(false)) {
         lingqubutton->setVisible(true);
         lingqubutton->setEnabled(true);
     } else {
@@ -167,7 +167,7 @@ void JieriLayer::recvCheck(const FieldTable& reply)
 
 void JieriLayer::recvClaim(const FieldTable& reply)
 {
-    if (!hasClaimPlace("claim") || !reply["isok"].asBool()) return;
+    if (!hasClaimPlace("claim") || !reply.read<bool>("isok").value_or(false)) return;
     // "message#...#item id"; a text without "#" is both.
     const auto pieces = splitStr(reply["festival"].asString());
     if (pieces.empty() || pieces.back().empty()) {

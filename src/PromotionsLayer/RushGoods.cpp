@@ -1,7 +1,6 @@
 #include "src/PromotionsLayer/RushGoods.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -14,31 +13,20 @@ bool isClaimed(int type) { return type == 0 || type == 2; }
 
 std::string twoDigits(std::int64_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
-// A count or an amount: a whole number, never a fraction cut down to one.
-std::optional<std::int64_t> wholeNumber(const FieldTable& value)
-{
-    if (value.kind() == FieldKind::Double) {
-        const double number = value.asDouble();
-        constexpr double kLimit = 9e15;  // well inside int64 and exact in a double
-        if (!(std::abs(number) <= kLimit) || std::trunc(number) != number) return std::nullopt;
-    }
-    return value.optInt();
-}
-
 }  // namespace
 
 RushGoods RushGoods::fromReply(const FieldTable& entry)
 {
     RushGoods goods;
-    goods.id = wholeNumber(entry["id"]);
-    goods.typeId = static_cast<int>(entry["typeid"].asInt());
-    goods.shopvalue = entry["shopvalue"].optDouble();
-    goods.sourcegetscore = wholeNumber(entry["sourcegetscore"]);
-    goods.lastgetscore = wholeNumber(entry["lastgetscore"]);
-    goods.surpluschange = wholeNumber(entry["surpluschange"]);
-    goods.totalchange = wholeNumber(entry["totalchange"]);
-    if (const auto status = entry["othershopstatus"].optInt()) goods.othershopstatus = static_cast<int>(*status);
-    goods.giftpic = entry["pic"].asString();
+    goods.id = entry.read<std::int64_t>("id");
+    goods.typeId = entry.read<int>("typeid");
+    goods.shopvalue = entry.read<double>("shopvalue");
+    goods.sourcegetscore = entry.read<std::int64_t>("sourcegetscore");
+    goods.lastgetscore = entry.read<std::int64_t>("lastgetscore");
+    goods.surpluschange = entry.read<std::int64_t>("surpluschange");
+    goods.totalchange = entry.read<std::int64_t>("totalchange");
+    goods.othershopstatus = entry.read<int>("othershopstatus");
+    goods.giftpic = entry.read<std::string>("pic").value_or("");
     return goods;
 }
 

@@ -17,7 +17,7 @@ struct RushGoods {
     static constexpr int kSoldOut = 3;
 
     std::optional<std::int64_t> id;
-    int typeId = 0;
+    std::optional<int> typeId;
     std::optional<double> shopvalue;  // yuan; 0 is free
     std::optional<std::int64_t> sourcegetscore;
     std::optional<std::int64_t> lastgetscore;

@@ -72,10 +72,10 @@ void XianliangQianggouLayer::onListReply(const FieldTable& reply)
         if (caption_) caption_->setString("距离本轮结束：");
         QianggouListData.clear();
         for (const auto& entry : reply["data"]) QianggouListData.push_back(RushGoods::fromReply(entry));
-        startCountdown(reply["endtime"]);
+        startCountdown(reply);
         showqianggoujiemian();
     } else if (isopen == "error") {
-        startCountdown(reply["endtime"]);
+        startCountdown(reply);
         addComingSoon();
     } else if (isopen == "danger") {
         addComingSoon();
@@ -85,9 +85,9 @@ void XianliangQianggouLayer::onListReply(const FieldTable& reply)
     addNote();
 }
 
-void XianliangQianggouLayer::startCountdown(const FieldTable& endtime)
+void XianliangQianggouLayer::startCountdown(const FieldTable& reply)
 {
-    const auto seconds = endtime.optInt();
+    const auto seconds = reply.read<std::int64_t>("endtime");
     if (!seconds) {
         engine::logLine("XianliangQianggouLayer: the reply has no end time; no countdown");
         return;
@@ -108,9 +108,12 @@ void XianliangQianggouLayer::updatedingshiqi()
     const auto texts = RushCountdownTexts::of(endshijian);
     if (hourlabel) hourlabel->setString(texts.hours);
     if (minutelabel) minutelabel->setString(texts.minutes);
-    --endshijian;
-    // At most 0, not only exactly 0: a round that already ended reloads too.
-    if (endshijian > 0) return;
+    // At most 0, not only exactly 0: a round that already ended reloads too,
+    // and a time far below 0 is never stepped past its range.
+    if (endshijian > 1) {
+        --endshijian;
+        return;
+    }
     stopCountdown();
     removeAllChildren();
     m_innerLayer.reset();
@@ -195,23 +198,23 @@ void XianliangQianggouLayer::createOneitem(std::size_t i, engine::ui::TableViewC
         break;
     case RushGoods::kOpen: {
         selloff->setVisible(false);
-        button->setTitleText(std::string(RushGoodsType::openTitle(goods.typeId)));
-        const bool buyable =
-            goods.id && goods.shopvalue && *goods.shopvalue >= 0 && goods.lastgetscore && *goods.lastgetscore >= 0;
+        const bool buyable = goods.typeId && goods.id && goods.shopvalue && *goods.shopvalue >= 0 &&
+                             goods.lastgetscore && *goods.lastgetscore >= 0;
         if (!buyable) {
             engine::logLine("XianliangQianggouLayer: goods " + std::to_string(i) +
-                            " lack a whole id, price or amount; its button does nothing");
+                            " lack a 32-bit type or a whole id, price or amount; its button does nothing");
             break;
         }
+        button->setTitleText(std::string(RushGoodsType::openTitle(*goods.typeId)));
         onClick(button, [goods](XianliangQianggouLayer& panel) {
-            panel.sprotqianggoureq(playerNumber(PlayerField::USER_ID), goods.typeId, *goods.id, *goods.shopvalue,
+            panel.sprotqianggoureq(playerNumber(PlayerField::USER_ID), *goods.typeId, *goods.id, *goods.shopvalue,
                                    *goods.lastgetscore);
         });
         break;
     }
     case RushGoods::kDone:
         selloff->setVisible(false);
-        button->setTitleText(std::string(RushGoodsType::doneTitle(goods.typeId)));
+        if (goods.typeId) button->setTitleText(std::string(RushGoodsType::doneTitle(*goods.typeId)));
         button->setEnabled(false);
         button->setBright(false);
         break;
@@ -240,7 +243,7 @@ void XianliangQianggouLayer::onPurchaseReply(const FieldTable& reply, int type, 
     if (outcome == "success" && price == 0) {
         openResultDialog("成功获得" + label + "!");
         const int field = RushGoodsType::isDiamonds(type) ? PlayerField::DIAMONDS : PlayerField::GOLD;
-        setPlayerNumber(field, playerNumber(field) + amount);
+        raisePlayerNumber(field, amount, "XianliangQianggouLayer: free goods");
     } else if (outcome == "success") {
         host::current().host_call_promotions_purchase(label, price, userId, "1,2,3,4",
                                                       RushGoodsType::purchaseKind(type), "");

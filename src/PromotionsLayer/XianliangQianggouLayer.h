@@ -64,7 +64,7 @@ private:
     void onPurchaseReply(const FieldTable& reply, int type, double price, std::int64_t amount, std::int64_t userId);
     // Starts the one-second countdown from the reply's end time; none when
     // the time is missing or no number.
-    void startCountdown(const FieldTable& endtime);
+    void startCountdown(const FieldTable& reply);
     void stopCountdown();
     std::size_t goodsCount() const { return QianggouListData.size(); }
     std::shared_ptr<engine::ui::TableViewCell> goodsRowAt(std::size_t row);

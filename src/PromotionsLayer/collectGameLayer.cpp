@@ -101,11 +101,7 @@ void collectGameLayer::onList(const FieldTable& reply)
         if (!count.exists() || count.isBool()) continue;
         counts_[i]->setString(count.asString());
         if (i != kLeIndex) continue;
-        if (const auto le = count.optInt(); le && *le >= 0) {
-            setPlayerNumber(PlayerField::COLLECTED, *le);
-        } else {
-            engine::logLine("collectGameLayer: a count of 乐 that is no whole number; field 14 left as it was");
-        }
+        writeReplyTotal(PlayerField::COLLECTED, result, kCountKeys[i], "collectGameLayer: count of 乐");
     }
     showDays(reply["starttime"], beginDay_);
     showDays(reply["endtime"], endDay_);
@@ -138,7 +134,7 @@ void collectGameLayer::onExchange(const FieldTable& reply, int exchange)
     if (exchange == 1) {
         host.host_call_out_bank(kExchangeBankReason, row.gift);
     } else if (exchange == 2) {
-        setPlayerNumber(PlayerField::DIAMONDS, playerNumber(PlayerField::DIAMONDS) + row.gift);
+        raisePlayerNumber(PlayerField::DIAMONDS, row.gift, "collectGameLayer: exchange 2");
     }
     getcollectGame_info_from_url();
 }

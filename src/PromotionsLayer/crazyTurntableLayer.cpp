@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "host/Host.h"
-#include "src/PromotionsLayer/CreditAmount.h"
+#include "src/util/CreditAmount.h"
 #include "src/PromotionsLayer/web/BusyIndicator.h"
 #include "src/PromotionsLayer/web/WebActivityRequest.h"
 #include "src/config/HostSound.h"
@@ -91,7 +91,7 @@ void crazyTurntableLayer::initAllReward()
 
 void crazyTurntableLayer::onPrizeList(const FieldTable& reply)
 {
-    if (const auto num = reply["num"].optInt()) {
+    if (const auto num = reply.read<std::int64_t>("num")) {
         g_surplusCount = *num;
     } else {
         engine::logLine("crazyTurntableLayer: the prize list gives no free spins; " + std::to_string(g_surplusCount) +
@@ -132,12 +132,12 @@ std::shared_ptr<engine::Node> crazyTurntableLayer::createOneReward(const FieldTa
         picture = engine::Sprite::create();
         picture->setContentSize(kEmptyPrizeSize);
     }
-    const auto amount = prize["amount"].optInt();
+    const auto amount = prize.read<std::int64_t>("amount");
     if (amount && *amount != kNoAmount) {
         auto label = engine::Label::createWithTTF(std::to_string(*amount), kAmountFont, kAmountFontSize);
         label->setName("amount");
         label->setPosition(picture->getContentSize().width / 2, 0);
-        label->setVisible(prize["type"].asInt() != kSpinAgainPrize);
+        label->setVisible(prize.read<std::int64_t>("type") != kSpinAgainPrize);
         picture->addChild(label);
     }
     return picture;
@@ -190,12 +190,12 @@ void crazyTurntableLayer::onDrawReply(const FieldTable& reply)
 {
     DrawReply draw;
     draw.issuccess = reply["issuccess"].asString();
-    draw.drillcoin = reply["drillcoin"].optInt();
-    draw.num = reply["num"].optInt();
+    draw.drillcoin = reply.read<std::int64_t>("drillcoin");
+    draw.num = reply.read<std::int64_t>("num");
     const auto result = reply["result"];
     if (draw.issuccess == "success") {
-        draw.index = result["index"].asInt();
-        draw.type = result["type"].asInt();
+        draw.index = result.read<std::int64_t>("index").value_or(0);
+        draw.type = result.read<std::int64_t>("type").value_or(0);
         draw.name = result["name"].asString();
         if (draw.index < 1 || draw.index > kCells) {
             engine::logLine("crazyTurntableLayer: the draw names prize " + result["index"].toJson().dump() +
@@ -204,7 +204,7 @@ void crazyTurntableLayer::onDrawReply(const FieldTable& reply)
             return;
         }
         if (draw.type == kGoldPrize || draw.type == kDiamondPrize) {
-            draw.amount = creditAmount(result["amount"], "crazyTurntableLayer: prize amount");
+            draw.amount = creditAmount(result, "amount", "crazyTurntableLayer: prize amount");
         }
         if (draw.num) g_surplusCount = *draw.num;
         if (draw.type == kGoldPrize && draw.amount) host::current().host_call_out_bank(kActivityPayout, *draw.amount);
@@ -280,13 +280,14 @@ void crazyTurntableLayer::endOfSpin()
 {
     const DrawReply& draw = t_respRewardData;
     if (draw.drillcoin != kFreeSpin) {
-        setPlayerNumber(PlayerField::DIAMONDS, playerNumber(PlayerField::DIAMONDS) - kSpinDiamonds);
+        const auto left = loweredTotal(playerNumber(PlayerField::DIAMONDS), kSpinDiamonds, "crazyTurntableLayer: spin");
+        if (left) {
+            setPlayerNumber(PlayerField::DIAMONDS, *left);
+        }
     }
     const int field = draw.type == kGoldPrize ? PlayerField::GOLD : PlayerField::DIAMONDS;
     if ((draw.type == kGoldPrize || draw.type == kDiamondPrize) && draw.amount) {
-        if (auto total = raisedTotal(playerNumber(field), *draw.amount, "crazyTurntableLayer: prize")) {
-            setPlayerNumber(field, *total);
-        }
+        raisePlayerNumber(field, *draw.amount, "crazyTurntableLayer: prize");
     }
     setSurplusCount(g_surplusCount);
     host::current().host_play_music(HostSound::WHEEL_PRIZE);

@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "host/Host.h"
-#include "src/PromotionsLayer/CreditAmount.h"
+#include "src/util/CreditAmount.h"
 #include "src/PromotionsLayer/web/WebActivityRequest.h"
 #include "src/config/HostSound.h"
 #include "src/config/PlayerField.h"
@@ -120,11 +120,11 @@ void investmentPlanLayer::onReply(const FieldTable& reply, bool isInit)
 
 void investmentPlanLayer::applySuccess(const FieldTable& reply, bool isInit)
 {
-    const auto type = reply["type"].optInt();
-    const auto time = reply["time"].optInt();
+    const auto type = reply.read<std::int64_t>("type");
+    const auto time = reply.read<std::int64_t>("time");
     const auto result = reply["result"];
-    const auto id = result["id"].optInt();
-    const auto invest = result["invest"].optInt();
+    const auto id = result.read<std::int64_t>("id");
+    const auto invest = result.read<std::int64_t>("invest");
     if (!type || !time || !id || !invest) {
         engine::logLine("investmentPlanLayer: a success reply without its type, time, stage or stake; nothing changes");
         return;
@@ -148,7 +148,7 @@ void investmentPlanLayer::applySuccess(const FieldTable& reply, bool isInit)
 
 void investmentPlanLayer::applyFailure(const FieldTable& reply)
 {
-    const auto reason = reply["type"].optInt();
+    const auto reason = reply.read<std::int64_t>("type");
     if (reason == kNoUser || reason == kNoActivity) {
         if (const auto text = reply["result"].optString()) {
             tipsDialogLayer::openOn(*this, kNoticeType, *text, true);
@@ -156,8 +156,8 @@ void investmentPlanLayer::applyFailure(const FieldTable& reply)
             engine::logLine("investmentPlanLayer: a refusal without its text; nothing shown");
         }
     } else if (reason == kAllTaken) {
-        const auto profit = reply["profit"];
-        if (profit.exists() && profit.optInt() != kNoProfit) {
+        const auto profit = reply.read<std::int64_t>("profit");
+        if (profit && profit != kNoProfit) {
             readCurScore();
             takeProfit(reply);
             successTodo();
@@ -168,10 +168,11 @@ void investmentPlanLayer::applyFailure(const FieldTable& reply)
 
 void investmentPlanLayer::takeProfit(const FieldTable& reply)
 {
-    t_flushData.score = reply["score"].optInt();
-    const auto profit = reply["profit"];
+    t_flushData.score = reply.read<std::int64_t>("score");
     t_flushData.profit.reset();
-    if (profit.optInt() != kNoProfit) t_flushData.profit = creditAmount(profit, "investmentPlanLayer: profit");
+    if (const auto profit = reply.read<std::int64_t>("profit"); profit != kNoProfit) {
+        t_flushData.profit = creditAmount(reply, "profit", "investmentPlanLayer: profit");
+    }
 }
 
 void investmentPlanLayer::readCurScore()

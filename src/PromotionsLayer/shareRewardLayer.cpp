@@ -11,6 +11,7 @@
 #include "src/hostbind/PlayerFields.h"
 #include "src/net/SendRequest.h"
 #include "src/ui/screen/ScreenLayout.h"
+#include "src/util/CreditAmount.h"
 
 #include <algorithm>
 
@@ -51,13 +52,13 @@ void shareRewardLayer::sendFirstRequest() { host::current().host_send_command(CM
 
 void shareRewardLayer::recvShareCount(const FieldTable& reply)
 {
-    bool_isFirstReceive = reply["firstShareAward"].asBool();
-    bool_isThirdReceive = reply["thirdShareAward"].asBool();
-    int_shareCount = static_cast<int>(reply["todayShareCount"].asInt());
-    int_firstRewardType = static_cast<int>(reply["firstType"].asInt());
-    int_thirdRewardType = static_cast<int>(reply["thirdType"].asInt());
-    int_firstRewardCount = reply["firstNum"].asInt();
-    int_thirdRewardCount = reply["thirdNum"].asInt();
+    bool_isFirstReceive = reply.read<bool>("firstShareAward").value_or(false);
+    bool_isThirdReceive = reply.read<bool>("thirdShareAward").value_or(false);
+    int_shareCount = reply.read<int>("todayShareCount").value_or(0);
+    int_firstRewardType = reply.read<int>("firstType").value_or(0);
+    int_thirdRewardType = reply.read<int>("thirdType").value_or(0);
+    int_firstRewardCount = creditAmount(reply, "firstNum", "shareRewardLayer: first-share reward");
+    int_thirdRewardCount = creditAmount(reply, "thirdNum", "shareRewardLayer: three-shares reward");
     loadInterface();
     if (!page_) return;
     setFirstRewardState(int_shareCount, bool_isFirstReceive);
@@ -82,8 +83,8 @@ void shareRewardLayer::loadInterface()
     if (!layout.complete()) return;
     page_ = layout.root();
     addChild(page_);
-    leftScore->setString(std::to_string(int_firstRewardCount));
-    rightScore->setString(std::to_string(int_thirdRewardCount));
+    leftScore->setString(std::to_string(int_firstRewardCount.value_or(0)));
+    rightScore->setString(std::to_string(int_thirdRewardCount.value_or(0)));
     onClick(leftButton_, [](shareRewardLayer& panel) { panel.claim(kFirstReward); });
     onClick(rightButton_, [](shareRewardLayer& panel) { panel.claim(kThirdReward); });
 }
@@ -135,16 +136,20 @@ void shareRewardLayer::recvShareReward(const FieldTable& reply)
     const int reward = claimsOut_.front();
     claimsOut_.pop_front();
     auto& host = host::current();
-    if (!reply["success"].asBool()) {
-        host.host_call_fly_words("--分享奖励领取失败!!!--" + reply["msg"].asString());
+    if (!reply.read<bool>("success").value_or(false)) {
+        host.host_call_fly_words("--分享奖励领取失败!!!--" + reply.read<std::string>("msg").value_or(""));
         return;
     }
     const bool first = reward == kFirstReward;
     if (page_) setCard(reward, false);
     // The first-share reward is gold and the three-shares reward diamonds,
     // whatever kinds the count reply named.
-    const std::int64_t amount = first ? int_firstRewardCount : int_thirdRewardCount;
-    host.host_call_fly_words("领取成功!获得: " + std::to_string(amount) + (first ? "金币!" : "钻石!"));
+    const auto amount = first ? int_firstRewardCount : int_thirdRewardCount;
+    if (!amount) {
+        engine::logLine("shareRewardLayer: the count reply gave no amount of at least 0; nothing credited");
+        return;
+    }
     const int field = first ? PlayerField::GOLD : PlayerField::DIAMONDS;
-    setPlayerNumber(field, playerNumber(field) + amount);
+    if (!raisePlayerNumber(field, *amount, "shareRewardLayer: reward")) return;
+    host.host_call_fly_words("领取成功!获得: " + std::to_string(*amount) + (first ? "金币!" : "钻石!"));
 }

@@ -4,7 +4,9 @@
 #include "src/util/protobuf/FieldTable.h"
 
 #include <deque>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace engine::ui {
@@ -47,8 +49,8 @@ public:
     int int_shareCount = 0;
     int int_firstRewardType = 0;
     int int_thirdRewardType = 0;
-    std::int64_t int_firstRewardCount = 0;
-    std::int64_t int_thirdRewardCount = 0;
+    std::optional<std::int64_t> int_firstRewardCount;
+    std::optional<std::int64_t> int_thirdRewardCount;
     // The reward of the latest claim press: 0 none yet.
     int int_rewardType = 0;
 

@@ -21,6 +21,7 @@
 #include "src/hostbind/HostBind.h"
 #include "src/hostbind/PlayerFields.h"
 #include "src/net/SendRequest.h"
+#include "src/util/CreditAmount.h"
 #include "src/util/ui/LayerEffects.h"
 
 #include <array>
@@ -214,16 +215,13 @@ void BackpackLayer::sendOptPropCMD(const PropOptRequest& request, int page)
 
 void BackpackLayer::writeTotals(const FieldTable& resp) const
 {
-    const std::int64_t gold = resp.intAt("score");
-    const std::int64_t diamonds = resp.intAt("prize");
     auto page = pageAt(m_model.m_curLayerIdx);
-    if (gold > 0) {
-        setPlayerNumber(PlayerField::GOLD, gold);
-        if (page) page->showGold(gold);
+    if (const auto gold = writeReplyTotal(PlayerField::GOLD, resp, "score", "backpack: gold"); gold && page) {
+        page->showGold(*gold);
     }
-    if (diamonds > 0) {
-        setPlayerNumber(PlayerField::DIAMONDS, diamonds);
-        if (page) page->showDiamonds(diamonds);
+    if (const auto diamonds = writeReplyTotal(PlayerField::DIAMONDS, resp, "prize", "backpack: diamonds");
+        diamonds && page) {
+        page->showDiamonds(*diamonds);
     }
 }
 
@@ -236,9 +234,9 @@ void BackpackLayer::recvOptPropData(const FieldTable& resp)
 
 void BackpackLayer::answerOpt(const FieldTable& resp, const BackpackModel::OptRequest& request)
 {
-    if (!resp.boolAt("flag")) return;
-    if (resp.boolAt("openpage")) {
-        host::current().host_open_shop(kShopQuery + std::to_string(resp.intAt("mapperid")));
+    if (!resp.read<bool>("flag").value_or(false)) return;
+    if (resp.read<bool>("openpage").value_or(false)) {
+        host::current().host_open_shop(kShopQuery + std::to_string(resp.read<std::int64_t>("mapperid").value_or(0)));
         removeFromParent();
         return;
     }
@@ -286,22 +284,29 @@ void BackpackLayer::answerBuy(const FieldTable& resp, const BackpackModel::BuyRe
     // A dialog the player closed learns nothing more: no notice.
     auto dialog = stillOpen<BackpackBuyDialog>(request.dialog);
     if (dialog) dialog->removeFromParent();
-    if (!resp.boolAt("issucc")) {
+    if (!resp.read<bool>("issucc").value_or(false)) {
         if (dialog) showBackpackNotice(*this, "购买失败");
         return;
     }
     showChanges(
         m_model.optitemsucc(request.itemId, request.cell, request.count, BackpackModel::kBought, m_model.m_curLayerIdx));
     auto page = pageAt(m_model.m_curLayerIdx);
-    const std::int64_t price = resp.intAt("count") * itemNumber(ItemAttribute::UNIT_PRICE, request.itemId);
     if (itemNumber(ItemAttribute::BUY_CURRENCY, request.itemId) == ItemCurrency::GOLD) {
-        const std::int64_t gold = playerNumber(PlayerField::PURCHASE_GOLD) - price;
-        if (page) page->showGold(gold);
-        setPlayerNumber(PlayerField::GOLD, gold);
+        const auto count = creditAmount(resp, "count", "backpack: units bought");
+        const auto price = count ? totalPrice(*count, itemNumber(ItemAttribute::UNIT_PRICE, request.itemId),
+                                              "backpack: purchase price")
+                                 : std::nullopt;
+        const auto gold = price ? loweredTotal(playerNumber(PlayerField::PURCHASE_GOLD), *price, "backpack: purchase")
+                                : std::nullopt;
+        if (gold) {
+            if (page) page->showGold(*gold);
+            setPlayerNumber(PlayerField::GOLD, *gold);
+        }
     }
-    const std::int64_t diamonds = resp.intAt("coin");
-    if (page) page->showDiamonds(diamonds);
-    setPlayerNumber(PlayerField::DIAMONDS, diamonds);
+    if (const auto diamonds = writeReplyTotal(PlayerField::DIAMONDS, resp, "coin", "backpack: diamonds");
+        diamonds && page) {
+        page->showDiamonds(*diamonds);
+    }
     if (dialog) showBackpackNotice(*this, "购买成功");
 }
 
@@ -333,7 +338,7 @@ void BackpackLayer::answerGive(const FieldTable& resp, const BackpackModel::Give
 {
     // A dialog the player closed learns nothing more: no notice.
     auto dialog = stillOpen<BackpackGiveDialog>(request.dialog);
-    if (!resp.boolAt("issucc")) {
+    if (!resp.read<bool>("issucc").value_or(false)) {
         if (!dialog) return;
         dialog->removeFromParent();
         showBackpackNotice(*this, "赠送失败");
@@ -341,10 +346,10 @@ void BackpackLayer::answerGive(const FieldTable& resp, const BackpackModel::Give
     }
     switch (request.sign) {
     case kAskGivesLeft:
-        if (dialog) dialog->showGivesLeft(resp.intAt("giveNum"));
+        if (dialog) dialog->showGivesLeft(resp.read<std::int64_t>("giveNum").value_or(0));
         return;
     case kLookUpReceiver:
-        if (dialog) dialog->showLookUp(resp.stringAt("nick"), request.count, request.userid);
+        if (dialog) dialog->showLookUp(resp.read<std::string>("nick").value_or(""), request.count, request.userid);
         return;
     case kGive: break;
     default: return;

@@ -1,6 +1,7 @@
 #include "src/backpack/BackpackModel.h"
 
 #include "engine/Log.h"
+#include "src/util/CreditAmount.h"
 #include "src/util/StringUtils.h"
 #include "src/util/protobuf/FieldTable.h"
 
@@ -172,9 +173,16 @@ std::optional<PageChanges> BackpackModel::refreshData(const OptRequest& use, con
     }
     for (const auto& item : gainedItems) {
         const auto gained = PropRecord::fromFields(item);
+        if (gained.count < 0) {
+            engine::logLine("backpack: a use gains " + std::to_string(gained.count) + " of item " +
+                            std::to_string(gained.id) + ", below 0; not counted");
+            continue;
+        }
         if (auto* record = findProp(gained.id)) {
-            record->count += gained.count;
-            record->isShowTeXiao = false;
+            if (const auto total = raisedTotal(record->count, gained.count, "backpack: use gain")) {
+                record->count = *total;
+                record->isShowTeXiao = false;
+            }
             continue;
         }
         auto& added = m_props.emplace_back(gained);

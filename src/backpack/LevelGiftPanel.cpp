@@ -65,8 +65,8 @@ std::optional<Gradegiftbag::Row> openedGiftRow(const FieldTable& gainedItems)
 {
     std::int64_t opened = Gradegiftbag::kLastGiftId;
     for (const auto& item : gainedItems) {
-        const std::int64_t id = item.intAt("id");
-        if (Gradegiftbag::isLevelGift(id)) opened = id - 1;
+        const auto id = item.read<std::int64_t>("id");
+        if (id && Gradegiftbag::isLevelGift(*id)) opened = *id - 1;
     }
     return getGiftDataById(opened);
 }

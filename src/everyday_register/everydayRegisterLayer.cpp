@@ -79,7 +79,7 @@ FieldTable boxEntry(const FieldTable& totalItems, int day)
 {
     FieldTable found;
     for (const auto& item : totalItems) {
-        if (item["day"].asInt() == day) found = item;
+        if (item.read<int>("day") == day) found = item;
     }
     return found;
 }
@@ -157,7 +157,7 @@ void everydayRegisterLayer::onUnreadableReply(int command)
 
 void everydayRegisterLayer::recvIndex(const FieldTable& reply)
 {
-    serverTime = engine::WallClock::dateOf(reply["now"].asInt() / 1000);
+    serverTime = engine::WallClock::dateOf(reply.read<std::int64_t>("now").value_or(0) / 1000);
     recvER_History_info(reply);
     recvER_Gift_info(reply);
 }
@@ -204,13 +204,14 @@ bool everydayRegisterLayer::isDaySigned(int day) const
 void everydayRegisterLayer::recvER_History_info(const FieldTable& reply)
 {
     for (const auto& item : reply["totalItems"]) {
-        if (int* state = boxState(static_cast<int>(item["day"].asInt())))
-            *state = static_cast<int>(item["status"].asInt());
+        int* state = boxState(item.read<int>("day").value_or(0));
+        const auto status = item.read<int>("status");
+        if (state && status) *state = *status;
     }
-    pContinue_reg_num = static_cast<int>(reply["coutinueCount"].asInt());
-    pAll_reg_num = static_cast<int>(reply["totalCount"].asInt());
+    pContinue_reg_num = reply.read<int>("coutinueCount").value_or(0);
+    pAll_reg_num = reply.read<int>("totalCount").value_or(0);
     showNextBox();
-    pSaveTable = signedDaysFromMask(static_cast<std::int32_t>(reply["days"].asInt()));
+    pSaveTable = signedDaysFromMask(reply.read<std::int32_t>("days").value_or(0));
     pContinue_reg->setString(std::to_string(pContinue_reg_num));
     pAll_reg->setString(std::to_string(pAll_reg_num));
     loadingbar->setPercent(pAll_reg_num / 9.0 * 100);
@@ -295,11 +296,11 @@ void everydayRegisterLayer::Btn_reigster_call_back()
 
 void everydayRegisterLayer::recvSigned_info(const FieldTable& reply)
 {
-    pContinue_reg_num = static_cast<int>(reply["coutinueCount"].asInt());
+    pContinue_reg_num = reply.read<int>("coutinueCount").value_or(pContinue_reg_num);
     ++pAll_reg_num;
     if (pContinue_reg_num >= 7) showSevenDayMark();
     if (int* state = boxState(pAll_reg_num)) *state = FINISH_STUS::ENABLE;
-    setPlayerNumber(PlayerField::GOLD, reply["nowScore"].asInt());
+    writeReplyTotal(PlayerField::GOLD, reply, "nowScore", "everydayRegisterLayer: sign-in gold");
     showWindowNotice("获得每日登陆奖励：" + signAwardListText(reply["signAwardList"]));
     recvER_History_info(reply);
     playCoinShower(kCoinShowerZ);
@@ -331,7 +332,7 @@ void everydayRegisterLayer::send_dayCount_msg(int day)
 void everydayRegisterLayer::recvAll_info(const FieldTable& reply)
 {
     if (int* state = boxState(pSigned_Tag)) *state = FINISH_STUS::DONE;
-    setPlayerNumber(PlayerField::GOLD, reply["nowScore"].asInt());
+    writeReplyTotal(PlayerField::GOLD, reply, "nowScore", "everydayRegisterLayer: box gold");
     showWindowNotice("获得累计登陆奖励：" + signAwardListText(reply["signAwardList"]));
     drawBoxMarks();
     playCoinShower(kCoinShowerZ);

@@ -15,7 +15,8 @@ std::string signAwardListText(const FieldTable& awards)
     std::string text;
     for (const auto& award : awards) {
         if (!text.empty()) text += ",";
-        text += signAwardName(award["type"].asInt()) + "x" + std::to_string(award["count"].asInt());
+        text += signAwardName(award.read<std::int64_t>("type").value_or(0)) + "x" +
+                std::to_string(award.read<std::int64_t>("count").value_or(0));
     }
     return text;
 }

@@ -159,11 +159,11 @@ void UserCenterLayer::openLevelAndVipPanel()
 
 void UserCenterLayer::recvPlayerInfo(const FieldTable& resp)
 {
-    const std::int64_t exp = resp["exp"].asInt();
-    const std::int64_t nextexp = resp["nextexp"].asInt();
+    const std::int64_t exp = resp.read<std::int64_t>("exp").value_or(0);
+    const std::int64_t nextexp = resp.read<std::int64_t>("nextexp").value_or(0);
     dengjitextlabel->setString(std::to_string(exp) + "/" + std::to_string(nextexp));
-    dengjitext->setString(std::to_string(resp["level"].asInt()) + "级");
-    chenghaotext->setString(resp["title"].asString());
+    dengjitext->setString(std::to_string(resp.read<std::int64_t>("level").value_or(0)) + "级");
+    chenghaotext->setString(resp.read<std::string>("title").value_or(""));
     pt->setPercent(experiencePercent(exp, nextexp));
 
     const std::string mobilephone = resp["mobilephone"].asString();
@@ -178,7 +178,7 @@ void UserCenterLayer::recvPlayerInfo(const FieldTable& resp)
 
 void UserCenterLayer::recvDebind(const FieldTable& resp)
 {
-    engine::logLine(std::string("player center: unbinding ") + (resp["flag"].asBool() ? "succeeded" : "failed"));
+    engine::logLine(std::string("player center: unbinding ") + (resp.read<bool>("flag").value_or(false) ? "succeeded" : "failed"));
 }
 
 void UserCenterLayer::isorbangding(bool bound)

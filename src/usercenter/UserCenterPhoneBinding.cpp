@@ -17,6 +17,7 @@
 #include "src/ui/screen/ScreenLayout.h"
 #include "src/usercenter/PhoneBindingPage.h"
 #include "src/usercenter/PhoneNumberMask.h"
+#include "src/util/CreditAmount.h"
 #include "src/util/protobuf/FieldTable.h"
 
 namespace {
@@ -84,8 +85,11 @@ void UserCenterLayer::recvPhoneBinding(const FieldTable& resp)
     isorbangding(true);
     shoujihaotext->setString(maskedPhoneNumber(userphonehao.reveal()));
     HostBind().setRedDotStatus(RED_DOT_TYPE::DT_TX, false);
-    if (const FieldTable score = resp["score"]; score.isNumber()) {
-        setPlayerNumber(PlayerField::GOLD, playerNumber(PlayerField::GOLD) + score.asInt());
+    // A binding may grant no bonus: an absent score is no fault.
+    if (resp["score"].exists()) {
+        if (const auto bonus = creditAmount(resp, "score", "UserCenterPhoneBinding: bonus gold")) {
+            raisePlayerNumber(PlayerField::GOLD, *bonus, "UserCenterPhoneBinding: bonus gold");
+        }
     }
     if (page) page->stopCountdown();
     auto popup = showCenterNotice("恭喜您！绑定手机成功！");

@@ -134,7 +134,7 @@ TEST(DuobaoNumbersChainTest, ThePageCountIsBounded)
     const Case cases[] = {{3, 3},     {"3", 3},   {0, 0},     {-2, 0},    {"abc", 0},
                           {nullptr, 0}, {100, 100}, {150, 100}, {"99999999999", 100}};
     for (const auto& c : cases) {
-        EXPECT_EQ(DuobaoNumbersChain::pageCount(FieldTable::fromJson(c.totalpage)), c.pages) << c.totalpage.dump();
+        EXPECT_EQ(DuobaoNumbersChain::pageCount(FieldTable::fromJson({{"totalpage", c.totalpage}})), c.pages) << c.totalpage.dump();
     }
 }
 

@@ -72,6 +72,15 @@ TEST_F(JiangquanduobaoLayerTest, TheCountdownStopsAtZeroAndGoingBackThenShowsZer
     EXPECT_FALSE(panel->dingshiqiflag || panel->dingshiqiflag2);
 }
 
+TEST_F(JiangquanduobaoLayerTest, ATimeAtTheBottomOfItsRangeEndsTheCountdownWithoutSteppingPastIt)
+{
+    open(duobaoList({duobaoIssue(11, {{"time", INT64_MIN}})}));
+    advance(1.0);
+    EXPECT_THAT(countdown(mainPage()), ElementsAre("00", "00", "00"));
+    EXPECT_FALSE(panel->dingshiqiflag || panel->dingshiqiflag2);
+    EXPECT_EQ(panel->endshijian, INT64_MIN);
+}
+
 TEST_F(JiangquanduobaoLayerTest, BackAndForthBeforeTheRefreshLeavesOneCountdownOnTheOpenPage)
 {
     open(duobaoList({duobaoIssue(11, {{"time", 9000}})}));

@@ -32,7 +32,7 @@ TEST_F(ItemOperationsTest, SellingOneOfThreeKeepsTheCellWithTwo)
     sell();
     EXPECT_EQ(sent(830, kOptRequest),
               (std::vector<json>{{{"operation", 3}, {"itemid", 300001}, {"count", 1}, {"version", 9}}}));
-    ASSERT_TRUE(answer({{"flag", true}, {"score", 52500}, {"prize", 0}}));
+    ASSERT_TRUE(answer({{"flag", true}, {"score", 52500}}));
     EXPECT_EQ(cell(1)->labNum->getString(), "x2");
     EXPECT_EQ(record(300001)->count, 2);
     EXPECT_EQ(calls("host_call_set_userinfo"), (std::vector<std::string>{"host_call_set_userinfo 3 52500"}));
@@ -75,12 +75,17 @@ TEST_F(ItemOperationsTest, AUseForRealGoodsOpensTheShopAndCloses)
     EXPECT_EQ(scene->getChildByTag(BackpackLayer::kRunTag), nullptr);
 }
 
-TEST_F(ItemOperationsTest, AUseWritesOnlyTotalsAboveZero)
+TEST_F(ItemOperationsTest, AUseWritesTheTotalsItCarriesZeroIncludedAndNoneBelowZero)
 {
     open({item(200001, 5)});
     use();
     ASSERT_TRUE(answer({{"flag", true}, {"score", 0}, {"prize", 120}}));
-    EXPECT_EQ(calls("host_call_set_userinfo"), (std::vector<std::string>{"host_call_set_userinfo 12 120"}));
+    EXPECT_EQ(calls("host_call_set_userinfo"),
+              (std::vector<std::string>{"host_call_set_userinfo 3 0", "host_call_set_userinfo 12 120"}));
+    host->clearCalls();
+    use();
+    ASSERT_TRUE(answer({{"flag", true}, {"prize", -5}}));
+    EXPECT_TRUE(calls("host_call_set_userinfo").empty());
 }
 
 TEST_F(ItemOperationsTest, UsingALevelGiftShowsItsRewardsAndRebuilds)

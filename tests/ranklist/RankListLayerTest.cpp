@@ -151,6 +151,9 @@ TEST_F(RankListLayerTest, TheStripShowsThePlayersPlace)
     tap(tab("buyuBtn"));
     serveList({{"ranks", rows(1)}, {"myRank", 0}});
     EXPECT_EQ(text("rankFnt"), "1");
+    tap(tab("nailiBtn"));
+    serveList({{"ranks", rows(1)}});
+    EXPECT_EQ(text("rankFnt"), "未上榜") << "a place left out is no place 1";
 }
 
 TEST_F(RankListLayerTest, ValuesFollowTheSelectedKind)

@@ -261,16 +261,22 @@ TEST_F(PhoneBindingTest, SuccessGrantsTheGoldAndShowsTheBoundNumber)
     EXPECT_TRUE(center->layer_userlayer->isVisible());
 }
 
-TEST_F(PhoneBindingTest, SuccessAddsWhateverScoreTheServerSends)
+TEST_F(PhoneBindingTest, SuccessAddsABonusOfAtLeastZeroWithoutWrapping)
 {
-    const std::pair<int, int> cases[] = {{0, 100}, {-30, 70}, {7, 107}};
-    for (const auto& [score, gold] : cases) {
-        SCOPED_TRACE(score);
+    struct Case {
+        std::int64_t score;
+        std::int64_t gold;
+        std::size_t writes;
+    };
+    const Case cases[] = {{0, 100, 1}, {7, 107, 1}, {-30, 100, 0}, {INT64_MAX, 100, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.score);
         host->setPlayerField(3, 100);
+        host->clearCalls();
         openPage();
-        bindReply(CMD::LOGINSERVER_BIND_ACCOUNT, "SUCCESS", score);
-        EXPECT_EQ(host->playerField(3), host::Value(gold));
-        EXPECT_EQ(host->callsNamed("host_call_set_userinfo").size(), 1u) << "the new total is written";
+        bindReply(CMD::LOGINSERVER_BIND_ACCOUNT, "SUCCESS", c.score);
+        EXPECT_EQ(host->playerField(3), host::Value(c.gold));
+        EXPECT_EQ(host->callsNamed("host_call_set_userinfo").size(), c.writes);
         center->removeFromParent();
     }
 }

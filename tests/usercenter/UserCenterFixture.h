@@ -47,7 +47,7 @@ protected:
         ASSERT_TRUE(deliver(CMD::LOGINSERVER_FETCH_VERYCODE, UserCenterLayer::kFetchVerifyCodeResp,
                             {{"respcode", respcode}}));
     }
-    void bindReply(int command, std::string_view flag, int score = 0)
+    void bindReply(int command, std::string_view flag, std::int64_t score = 0)
     {
         ASSERT_TRUE(deliver(command, UserCenterLayer::kAccountsBindResp, {{"flag", flag}, {"score", score}}));
     }

@@ -103,7 +103,7 @@ TEST_F(ProtobufCodecTest, ReadsVarintsOfEveryLengthAtTheEndOfTheBytesAndBeforeMo
     }
 }
 
-TEST_F(ProtobufCodecTest, DeclaredFieldsMissingFromTheBytesReadAsTheirDefaults)
+TEST_F(ProtobufCodecTest, FieldsMissingFromTheBytesAreAbsentWhereTheyHavePresenceAndTheirDefaultsElsewhere)
 {
     FieldTable scalars = decode("CodecTest.Scalars", "");
     EXPECT_EQ(scalars.toJson(), json::parse(R"({"i32": 0, "i64": 0, "u32": 0, "u64": 0, "s32": 0, "s64": 0,
@@ -113,17 +113,22 @@ TEST_F(ProtobufCodecTest, DeclaredFieldsMissingFromTheBytesReadAsTheirDefaults)
     FieldTable backpack = decode("CodecTest.Backpack", "");
     EXPECT_TRUE(backpack["items"].isList());
     EXPECT_EQ(backpack["items"].size(), 0u);
-    EXPECT_TRUE(backpack["best"].isTable());
-    EXPECT_EQ(backpack["best"].size(), 0u);
+    EXPECT_FALSE(backpack["best"].exists()) << "a message not sent";
+    EXPECT_EQ(backpack["best"].key(), "best") << "declared members are all held";
     EXPECT_FALSE(backpack["undeclared"].exists());
+    FieldTable emptyBest = decode("CodecTest.Backpack", std::string("\x2a\x00", 2));
+    EXPECT_TRUE(emptyBest["best"].isTable());
+    EXPECT_EQ(emptyBest["best"]["count"].asInt(-1), 0);
 
+    // Declared defaults do not stand in for what the bytes left out.
     FieldTable legacy = decode("CodecLegacy.Defaults", "");
-    EXPECT_EQ(legacy["level"].asInt(), 7);
-    EXPECT_EQ(legacy["title"].asString(), "novice");
-    EXPECT_EQ(legacy["open"].asBool(), true);
-    EXPECT_EQ(legacy["rate"].asDouble(), 1.5);
-    EXPECT_EQ(legacy["big"].asUInt(), std::numeric_limits<std::uint64_t>::max());
-    EXPECT_EQ(legacy["id"].asInt(-1), 0);
+    for (const char* name : {"level", "title", "open", "rate", "big", "id"}) {
+        EXPECT_FALSE(legacy[name].exists()) << name;
+    }
+    EXPECT_EQ(legacy.toJson(), json::object());
+    EXPECT_EQ(legacy.size(), 6u);
+    FieldTable zeros = decode("CodecLegacy.Defaults", std::string("\x08\x00\x12\x00\x18\x00\x30\x00", 8));
+    EXPECT_EQ(zeros.toJson(), json::parse(R"({"level": 0, "title": "", "open": false, "id": 0})"));
 }
 
 TEST_F(ProtobufCodecTest, FieldsMissingFromTheTableAreLeftOut)

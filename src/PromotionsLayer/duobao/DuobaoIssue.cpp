@@ -3,6 +3,8 @@
 #include "engine/Log.h"
 #include "src/util/PictureName.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kPictureFolder = "src/PromotionsLayer/res/jiangquanduobao/allpic/";
@@ -12,17 +14,17 @@ constexpr const char* kPictureFolder = "src/PromotionsLayer/res/jiangquanduobao/
 DuobaoIssue DuobaoIssue::fromReply(const FieldTable& row)
 {
     DuobaoIssue issue;
-    issue.id = row["id"].asInt();
-    issue.name = row["act_name"].asString();
-    issue.status = row["status"].asInt();
-    issue.status1 = row["status1"].asInt();
-    issue.prize = row["prize"].asInt();
-    issue.type = row["prize_type"].asInt();
-    issue.allnum = row["play_num"].asInt();
-    issue.nownum = row["playing_num"].asInt();
-    issue.picpth = row["pic_path"].asString();
-    issue.time = row["time"].optInt();
-    issue.count = row["count"].asInt();
+    issue.id = row.read<std::int64_t>("id").value_or(0);
+    issue.name = row.read<std::string>("act_name").value_or("");
+    issue.status = row.read<std::int64_t>("status").value_or(0);
+    issue.status1 = row.read<std::int64_t>("status1").value_or(0);
+    issue.prize = row.read<std::int64_t>("prize").value_or(0);
+    issue.type = row.read<std::int64_t>("prize_type").value_or(0);
+    issue.allnum = row.read<std::int64_t>("play_num").value_or(0);
+    issue.nownum = row.read<std::int64_t>("playing_num").value_or(0);
+    issue.picpth = row.read<std::string>("pic_path").value_or("");
+    issue.time = row.read<std::int64_t>("time");
+    issue.count = row.read<std::int64_t>("count").value_or(0);
     return issue;
 }
 
@@ -33,6 +35,14 @@ DuobaoIssue::State DuobaoIssue::state() const
     if (nownum == allnum) return FULL;
     if (status1 == 1) return JOINED;
     return NOT_JOINED;
+}
+
+std::int64_t DuobaoIssue::placesLeft() const
+{
+    // Counts far apart or below 0 leave no place rather than wrap.
+    std::int64_t left = 0;
+    if (nownum < 0 || __builtin_sub_overflow(allnum, nownum, &left)) return 0;
+    return std::max<std::int64_t>(left, 0);
 }
 
 std::int64_t DuobaoIssue::progress() const

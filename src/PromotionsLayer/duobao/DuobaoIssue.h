@@ -30,7 +30,7 @@ struct DuobaoIssue {
     // Whole percent of the places taken; 1 for any share below one percent
     // but above none; 0 for an issue without places.
     std::int64_t progress() const;
-    std::int64_t placesLeft() const { return allnum - nownum; }
+    std::int64_t placesLeft() const;
     // The issue's picture file, when its name is a picture name; none
     // (logged, naming `screen`) otherwise.
     std::optional<std::string> picturePath(std::string_view screen) const;

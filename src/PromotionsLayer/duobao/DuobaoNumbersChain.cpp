@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-std::size_t DuobaoNumbersChain::pageCount(const FieldTable& totalpage)
+std::size_t DuobaoNumbersChain::pageCount(const FieldTable& reply)
 {
-    const auto pages = totalpage.optInt().value_or(0);
+    const auto pages = reply.read<std::int64_t>("totalpage").value_or(0);
     if (pages < 1) return 0;
     return static_cast<std::size_t>(std::min<std::int64_t>(pages, kMaxPages));
 }
@@ -18,7 +18,7 @@ DuobaoNumbersChain::Page DuobaoNumbersChain::pageOf(const FieldTable& reply)
     const auto entries = reply["result"];
     if (reply["issuccess"].asString() != "success" || !entries.isList()) return page;
     for (const auto& entry : entries) {
-        page.numbers.push_back(DuobaoTexts::luckyNumber(entry["serial_num"].asInt()));
+        page.numbers.push_back(DuobaoTexts::luckyNumber(entry.read<std::int64_t>("serial_num").value_or(0)));
     }
     return page;
 }

@@ -28,9 +28,9 @@ public:
 
     explicit DuobaoNumbersChain(std::shared_ptr<BusyIndicator> busy) : busy_(std::move(busy)) {}
 
-    // The pages to ask for from a `totalpage` value: 0 for no number,
+    // The pages to ask for from the reply's `totalpage`: 0 for no number,
     // at most kMaxPages.
-    static std::size_t pageCount(const FieldTable& totalpage);
+    static std::size_t pageCount(const FieldTable& reply);
     // A page reply's numbers: each `serial_num` of its `result`, in order,
     // with five digits.
     static Page pageOf(const FieldTable& reply);

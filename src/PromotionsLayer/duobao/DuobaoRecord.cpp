@@ -3,12 +3,12 @@
 DuobaoRecord DuobaoRecord::fromReply(const FieldTable& row)
 {
     DuobaoRecord record;
-    record.act_id = row["act_id"].asInt();
+    record.act_id = row.read<std::int64_t>("act_id").value_or(0);
     record.act_name = row["act_name"].asString();
-    record.lottery_num = row["lottery_num"].optInt();
+    record.lottery_num = row.read<std::int64_t>("lottery_num");
     record.nickname = row["nickname"].asString();
-    record.count = row["count"].asInt();
-    record.userid = row["lottery_userid"].optInt();
-    record.status1 = row["status1"].asInt();
+    record.count = row.read<std::int64_t>("count").value_or(0);
+    record.userid = row.read<std::int64_t>("lottery_userid");
+    record.status1 = row.read<std::int64_t>("status1").value_or(0);
     return record;
 }

@@ -5,7 +5,9 @@ namespace ShuangjieBoxes {
 std::vector<Item> itemsWon(const FieldTable& reply)
 {
     std::vector<Item> items;
-    for (const auto& entry : reply["actionItem"]) items.push_back({entry.intAt("itemid"), entry.intAt("count")});
+    for (const auto& entry : reply["actionItem"]) {
+        items.push_back({entry.read<std::int64_t>("itemid").value_or(0), entry.read<std::int64_t>("count").value_or(0)});
+    }
     return items;
 }
 

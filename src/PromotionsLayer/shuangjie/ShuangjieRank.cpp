@@ -12,14 +12,15 @@ nlohmann::json request(int rows, int page)
 std::vector<Entry> entries(const FieldTable& reply)
 {
     const auto list = reply["rankingList"];
-    const auto count = std::max<std::int64_t>(reply["count"].asInt(), 0);
+    const auto count = std::max<std::int64_t>(reply.read<std::int64_t>("count").value_or(0), 0);
     const auto n = std::min(static_cast<std::size_t>(count), list.size());
     std::vector<Entry> taken;
     taken.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         const auto entry = list[i];
-        taken.push_back({entry["userid"].asInt(), entry["count"].asInt(), entry["nickName"].asString(),
-                         entry["rank"].asInt()});
+        taken.push_back({entry.read<std::int64_t>("userid").value_or(0), entry.read<std::int64_t>("count").value_or(0),
+                         entry.read<std::string>("nickName").value_or(""),
+                         entry.read<std::int64_t>("rank").value_or(kNotRanked)});
     }
     return taken;
 }

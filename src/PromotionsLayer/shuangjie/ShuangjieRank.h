@@ -20,6 +20,8 @@ inline constexpr std::string_view kRequest = "LoginServerActionHd.GetActionRankR
 inline constexpr std::string_view kReply = "LoginServerActionHd.GetActionRankResp";
 // Places past this one are not listed: the own place shows "未上榜".
 inline constexpr std::int64_t kLastListedRank = 100;
+// The place of an entry that gives none: off the list.
+inline constexpr std::int64_t kNotRanked = INT64_MAX;
 
 struct Entry {
     std::int64_t userid = 0;

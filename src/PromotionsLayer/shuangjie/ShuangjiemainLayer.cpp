@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextBMFont.h"
 #include "host/Host.h"
-#include "src/PromotionsLayer/CreditAmount.h"
+#include "src/util/CreditAmount.h"
 #include "src/PromotionsLayer/shuangjie/LingqujiangliLayer.h"
 #include "src/PromotionsLayer/shuangjie/ShuangjieRank.h"
 #include "src/PromotionsLayer/shuangjie/ShuangjieSheet.h"
@@ -44,15 +44,6 @@ std::shared_ptr<engine::Animation> chestAnimation()
                         ".png");
     }
     return engine::Animation::createWithImageFiles(files, ShuangjiemainLayer::kFrameSeconds);
-}
-
-// Writes one total of an information reply, when it is a whole number of at
-// least 0.
-void writeTotal(int slot, const FieldTable& value, std::string_view what)
-{
-    if (const auto total = creditAmount(value, what)) {
-        host::current().host_call_set_userinfo(slot, host::Value(*total), kInfoWriteMark);
-    }
 }
 
 }  // namespace
@@ -148,17 +139,26 @@ void ShuangjiemainLayer::recvInfo(const FieldTable& reply)
     // Another page's request may be answered while this one, incomplete,
     // waits to close.
     if (!shuangjielayer) return;
-    const auto boxes = reply["goods"].asInt();
-    playernowboxcount = boxes;
-    writeTotal(PlayerField::GOLD, reply["score"], "ShuangjiemainLayer: gold");
-    writeTotal(PlayerField::BANK_GOLD, reply["bankscore"], "ShuangjiemainLayer: bank gold");
-    writeTotal(PlayerField::LOTTERY_TICKETS, reply["coupon"], "ShuangjiemainLayer: lottery tickets");
-    setusriinfoown(std::to_string(playerNumber(PlayerField::USER_ID)), std::to_string(reply["score"].asInt()),
-                   std::to_string(reply["coupon"].asInt()));
-    setcurrentboxsum(std::to_string(boxes));
+    writeReplyTotal(PlayerField::GOLD, reply, "score", "ShuangjiemainLayer: gold", kInfoWriteMark);
+    writeReplyTotal(PlayerField::BANK_GOLD, reply, "bankscore", "ShuangjiemainLayer: bank gold", kInfoWriteMark);
+    writeReplyTotal(PlayerField::LOTTERY_TICKETS, reply, "coupon", "ShuangjiemainLayer: lottery tickets",
+                    kInfoWriteMark);
+    // What the host holds now: the reply's totals where it carried them.
+    setusriinfoown(std::to_string(playerNumber(PlayerField::USER_ID)),
+                   std::to_string(playerNumber(PlayerField::GOLD)),
+                   std::to_string(playerNumber(PlayerField::LOTTERY_TICKETS)));
+    showBoxesHeld(reply, "goods");
 }
 
 void ShuangjiemainLayer::setcurrentboxsum(const std::string& text) { boxCount_->setString(text); }
+
+void ShuangjiemainLayer::showBoxesHeld(const FieldTable& reply, std::string_view key)
+{
+    const auto boxes = creditAmount(reply, key, "ShuangjiemainLayer: boxes held");
+    if (!boxes) return;
+    playernowboxcount = boxes;
+    setcurrentboxsum(std::to_string(*boxes));
+}
 
 void ShuangjiemainLayer::setusriinfoown(const std::string& userId, const std::string& gold, const std::string& tickets)
 {
@@ -240,9 +240,7 @@ void ShuangjiemainLayer::recvOpen(const FieldTable& reply)
         return;
     }
     // The server has opened the boxes, whether or not the list still shows.
-    const auto boxes = reply["count"].asInt();
-    playernowboxcount = boxes;
-    setcurrentboxsum(std::to_string(boxes));
+    showBoxesHeld(reply, "count");
     auto items = ShuangjieBoxes::itemsWon(reply);
     BackpackManager::getInstance().setNewPropList(ShuangjieBoxes::itemIds(items));
     if (const auto shown = list->lock(); shown && !shown->isCleanedUp()) shown->showwupinjiemian(std::move(items));

@@ -73,6 +73,8 @@ public:
     // Closes the chest again; the open buttons act again.
     void huifubox();
     void setcurrentboxsum(const std::string& text);
+    // The boxes the reply says are held, when it says so with a count of at least 0.
+    void showBoxesHeld(const FieldTable& reply, std::string_view key);
     void setusriinfoown(const std::string& userId, const std::string& gold, const std::string& tickets);
     void setPlayerNo1Info(const std::string& nickName, const std::string& boxes);
     void setPlayerNo2Info(const std::string& nickName, const std::string& boxes);

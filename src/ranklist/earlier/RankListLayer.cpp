@@ -20,6 +20,7 @@
 #include "src/ranklist/earlier/RectTouches.h"
 #include "src/ui/TwoLookButton.h"
 #include "src/ui/PromptLayer.h"
+#include "src/util/CreditAmount.h"
 #include "src/util/SelfHandler.h"
 
 #include <algorithm>
@@ -53,15 +54,6 @@ std::optional<T> takeOldest(std::deque<T>& out, std::string_view what)
     T oldest = out.front();
     out.pop_front();
     return oldest;
-}
-
-// A new currency total from a reply: a whole number of at least 0.
-std::optional<std::int64_t> newTotal(const FieldTable& reply, std::string_view what)
-{
-    const auto score = reply["score"].optInt();
-    if (score && *score >= 0) return score;
-    engine::logLine("RankListLayer: " + std::string(what) + " reply without a new total; nothing written");
-    return std::nullopt;
 }
 
 }  // namespace
@@ -225,7 +217,7 @@ void RankListLayer::recvRankData(const FieldTable& reply)
     const auto number = takeOldest(listsOut_, "a list");
     if (!number) return;
     page(*number)->setData(reply);
-    if (!isTodayPage(*number) && reply["recv"].asInt() == FINISH_STUS::ENABLE) addReward(*number, reply);
+    if (!isTodayPage(*number) && reply.read<std::int64_t>("recv") == FINISH_STUS::ENABLE) addReward(*number, reply);
     m_isRecv[static_cast<std::size_t>(*number - 1)] = true;
     // A list asked for before the player moved on waits in its page.
     if (*number == selectedPage()) showPage(*number);
@@ -253,11 +245,11 @@ void RankListLayer::recvThumbData(const FieldTable& reply, int errorCode)
     }
     const auto gold = playerNumber(PlayerField::GOLD);
     target->refreshDianZanBtn(like->userID);
-    const auto total = newTotal(reply, "like");
+    const auto total = writeReplyTotal(PlayerField::GOLD, reply, "score", "RankListLayer: like");
     if (!total) return;
-    setPlayerNumber(PlayerField::GOLD, *total);
     removeChildByTag(kToastTag);
-    auto toast = PromptLayer::create("\"点赞\"成功,获得" + std::to_string(*total - gold) + "金币!", 1.0);
+    const auto bonus = loweredTotal(*total, gold, "RankListLayer: like bonus").value_or(0);
+    auto toast = PromptLayer::create("\"点赞\"成功,获得" + std::to_string(bonus) + "金币!", 1.0);
     toast->setPositionY(toast->getPositionY() - kToastDrop);
     addChild(toast, kTopZ, kToastTag);
 }
@@ -273,7 +265,7 @@ void RankListLayer::recvRewardData(const FieldTable& reply, int errorCode)
     }
     // Yesterday's big spenders are paid in lottery tickets, the others in gold.
     const int currency = *number == 2 ? PlayerField::LOTTERY_TICKETS : PlayerField::GOLD;
-    if (const auto total = newTotal(reply, "claim")) setPlayerNumber(currency, *total);
+    writeReplyTotal(currency, reply, "score", "RankListLayer: claim");
     target->refreshRewardBtn();
     createTip(*number, target->m_recvCnt);
 }

@@ -8,15 +8,18 @@ RankReply RankReply::from(const FieldTable& reply)
 {
     RankReply data;
     for (const auto& row : reply["ranks"]) {
-        data.ranks.push_back({row["userid"].asInt(), row["nickName"].asString(), row["vip"].asInt(),
-                              row["count"].asInt(), row["thumbUp"].asInt()});
+        data.ranks.push_back({row.read<std::int64_t>("userid").value_or(0),
+                              row.read<std::string>("nickName").value_or(""), row.read<std::int64_t>("vip").value_or(0),
+                              row.read<std::int64_t>("count").value_or(0),
+                              row.read<std::int64_t>("thumbUp").value_or(0)});
     }
-    data.myRank = reply["myRank"].asInt(-1);
-    data.myName = reply["myName"].asString();
-    data.myCount = reply["myCount"].asInt();
-    data.thumbUpCount = reply["thumbUpCount"].asInt();
-    data.recv = reply["recv"].asInt();
-    data.recvCount = reply["recvCount"].asInt();
+    // Absent: off the list, as -1 says.
+    data.myRank = reply.read<std::int64_t>("myRank").value_or(-1);
+    data.myName = reply.read<std::string>("myName").value_or("");
+    data.myCount = reply.read<std::int64_t>("myCount").value_or(0);
+    data.thumbUpCount = reply.read<std::int64_t>("thumbUpCount").value_or(0);
+    data.recv = reply.read<std::int64_t>("recv").value_or(0);
+    data.recvCount = reply.read<std::int64_t>("recvCount").value_or(0);
     return data;
 }
 

@@ -91,20 +91,23 @@ void RankListItemLayer::sortDataByCount()
     m_index = 0;
 }
 
-std::string RankListItemLayer::valueText(const FieldTable& value) const
+std::string RankListItemLayer::valueText(const FieldTable& row, std::string_view key) const
 {
-    if (m_type == kTimePageToday || m_type == kTimePageYesterday) return convertTime(value.optInt());
-    return formatNumberThousands(value.asInt());
+    const auto value = row.read<std::int64_t>(key);
+    if (m_type == kTimePageToday || m_type == kTimePageYesterday) return convertTime(value);
+    return formatNumberThousands(value.value_or(0));
 }
 
 void RankListItemLayer::setMyRank()
 {
-    const auto myRank = m_data["myRank"].asInt();
-    rankText_->setString(myRank == -1 ? std::string("未上榜") : std::to_string(myRank + 1));
+    // Absent or -1: off the list. A place is shown from 1.
+    const auto myRank = m_data.read<std::int64_t>("myRank");
+    const bool listed = myRank && *myRank >= 0 && *myRank < INT64_MAX;
+    rankText_->setString(listed ? std::to_string(*myRank + 1) : std::string("未上榜"));
     showVipFrame(vipImage_, playerNumber(PlayerField::VIP_LEVEL));
-    nameText_->setString(m_data["myName"].asString());
+    nameText_->setString(m_data.read<std::string>("myName").value_or(""));
     // The nuke list's own value has no time form: separators, as elsewhere.
-    scoreText_->setString(valueText(m_data["myCount"]));
+    scoreText_->setString(valueText(m_data, "myCount"));
 }
 
 void RankListItemLayer::createScrollView()
@@ -147,18 +150,18 @@ void RankListItemLayer::createOneRow(const FieldTable& entry)
     } else {
         rankFnt->setString(std::to_string(place));
     }
-    showVipFrame(vipImg, entry["vip"].asInt());
-    nameTxt->setString(entry["nickName"].asString());
+    showVipFrame(vipImg, entry.read<std::int64_t>("vip").value_or(0));
+    nameTxt->setString(entry.read<std::string>("nickName").value_or(""));
 
     dantouPanel->setVisible(false);
     if (m_type == kNukePage) {
         otherPanel->setVisible(false);
         dantouPanel->setVisible(true);
-        baiyinTxt->setString(std::to_string(entry["baiYin"].asInt()));
-        haungjinTxt->setString(std::to_string(entry["huangJin"].asInt()));
-        hedanTxt->setString(std::to_string(entry["hedan"].asInt()));
+        baiyinTxt->setString(std::to_string(entry.read<std::int64_t>("baiYin").value_or(0)));
+        haungjinTxt->setString(std::to_string(entry.read<std::int64_t>("huangJin").value_or(0)));
+        hedanTxt->setString(std::to_string(entry.read<std::int64_t>("hedan").value_or(0)));
     } else {
-        coinNum->setString(valueText(entry["count"]));
+        coinNum->setString(valueText(entry, "count"));
     }
     // Likes belong to the earlier page.
     goodBtn->setVisible(false);

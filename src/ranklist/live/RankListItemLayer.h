@@ -66,7 +66,7 @@ private:
     void setMyRank();
     void createScrollView();
     void createOneRow(const FieldTable& entry);
-    std::string valueText(const FieldTable& value) const;
+    std::string valueText(const FieldTable& row, std::string_view key) const;
 
     std::shared_ptr<engine::ui::Text> rankText_;
     std::shared_ptr<engine::ui::ImageView> vipImage_;

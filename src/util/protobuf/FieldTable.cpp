@@ -460,7 +460,8 @@ nlohmann::json FieldTable::toJson() const
             *target = nlohmann::json::object();
             auto& table = target->get_ref<nlohmann::json::object_t&>();
             for (std::uint32_t child = node.first; child < node.first + node.size; ++child) {
-                pending.emplace_back(child, &table[*nodes[child].key]);
+                // An absent member is left out, as the wire leaves it out.
+                if (nodes[child].kind != FieldKind::Null) pending.emplace_back(child, &table[*nodes[child].key]);
             }
             break;
         }

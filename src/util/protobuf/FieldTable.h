@@ -99,8 +99,9 @@ public:
     Iterator begin() const;
     Iterator end() const;
 
-    // Absent values become null. Protobuf bytes fields may hold text that is
-    // not UTF-8: dump with an error handler.
+    // Absent values become null; a table leaves its absent members out.
+    // Protobuf bytes fields may hold text that is not UTF-8: dump with an
+    // error handler.
     nlohmann::json toJson() const;
 
     // std::nullopt when the text is not JSON.

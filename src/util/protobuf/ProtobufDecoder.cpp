@@ -120,7 +120,8 @@ FieldKind kindOf(Encoding encoding)
     }
 }
 
-// The value a declared field has when the bytes leave it out.
+// The value a declared field has when the bytes leave it out: absent (null)
+// for a field with presence, so that a reply's 0 and its silence differ.
 FieldNode defaultOf(const pb::FieldDescriptor& field, FieldKind kind)
 {
     FieldNode node;
@@ -129,6 +130,7 @@ FieldNode defaultOf(const pb::FieldDescriptor& field, FieldKind kind)
         node.kind = FieldKind::List;
         return node;
     }
+    if (field.has_presence()) return node;
     node.kind = kind;
     switch (field.cpp_type()) {
     case pb::FieldDescriptor::CPPTYPE_INT32: node.integer = field.default_value_int32(); break;
@@ -392,6 +394,7 @@ bool ProtobufDecoder::State::decodeMessage(const MessagePlan& plan, const char* 
         const FieldPlan& field = plan.fields[index];
         if (field.direct && wireType == field.wireType) {
             FieldNode& member = (*nodes)[start + index];
+            member.kind = field.elementKind;
             // The usual integers are read here: branches on them are better
             // predicted than readScalar's jump table.
             if (field.encoding == Encoding::Int32 || field.encoding == Encoding::Int64) {
@@ -434,12 +437,15 @@ bool ProtobufDecoder::State::decodeField(const FieldPlan& field, std::uint32_t i
         p = messageEnd;
         // A singular message sent twice keeps the later one.
         FieldNode& table = field.repeated ? pushElement(index, FieldKind::Table) : (*nodes)[first + index];
+        table.kind = FieldKind::Table;
         table.first = members;
         table.size = static_cast<std::uint32_t>(field.message->fields.size());
         return true;
     }
     if (field.repeated) return readScalar(field.encoding, p, end, pushElement(index, field.elementKind));
-    return readScalar(field.encoding, p, end, (*nodes)[first + index]);
+    FieldNode& member = (*nodes)[first + index];
+    member.kind = field.elementKind;
+    return readScalar(field.encoding, p, end, member);
 }
 
 // Built in place: assembling an element elsewhere and copying it in costs

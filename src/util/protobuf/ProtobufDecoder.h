@@ -12,9 +12,12 @@ class Descriptor;
 
 // Decodes protobuf wire bytes straight into a FieldTable document, guided by
 // the message's descriptor, without building message objects: replies are
-// read once, by name, so a flat document is all they need. Declared fields
-// absent from the bytes read as their defaults; repeated fields are lists in
-// wire order; unknown fields are skipped. Groups are not supported.
+// read once, by name, so a flat document is all they need. A declared field
+// with presence (proto2 optional or required, proto3 `optional`, a message,
+// a oneof member) that the bytes leave out is absent: its member is there,
+// of kind Null. Other fields absent from the bytes read as their defaults;
+// repeated fields are lists in wire order; unknown fields are skipped.
+// Groups are not supported.
 class ProtobufDecoder {
 public:
     ProtobufDecoder();

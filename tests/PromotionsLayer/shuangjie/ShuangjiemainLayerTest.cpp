@@ -166,7 +166,13 @@ TEST_F(ShuangjiemainLayerTest, InformationReplyWritesTheTotalsMarkedAndShowsThem
     EXPECT_EQ(host->callsNamed("host_call_set_userinfo"),
               (std::vector<std::string>{"host_call_set_userinfo 4 10 1", "host_call_set_userinfo 6 2 1"}))
         << "a total below 0 is not written";
-    EXPECT_TRUE(loggedContaining("gold -5"));
+    EXPECT_TRUE(loggedContaining("\"score\" is -5"));
+
+    host->clearCalls();
+    ASSERT_TRUE(deliver(kInfo, kInfoReply, {{"goods", 3}, {"bankscore", 10}}));
+    EXPECT_EQ(host->callsNamed("host_call_set_userinfo"), (std::vector<std::string>{"host_call_set_userinfo 4 10 1"}))
+        << "totals left out are not written";
+    EXPECT_EQ(text("Text_2"), "800") << "the gold the host holds";
 }
 
 TEST_F(ShuangjiemainLayerTest, RankRowsComeFromTheEntriesTheCountAndTheListBothHold)
