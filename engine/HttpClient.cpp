@@ -32,6 +32,7 @@ long totalTimeoutMs(double seconds)
 
 struct Transfer {
     HttpRequestId id = 0;
+    std::string urlForLog;
     CurlEasy easy;
     std::function<void(const HttpResponse&)> onDone;
     HttpResponse response;
@@ -153,6 +154,7 @@ HttpRequestId HttpClient::get(HttpRequest request, std::function<void(const Http
 {
     auto transfer = std::make_unique<Transfer>();
     transfer->id = ++impl_->lastId;
+    transfer->urlForLog = Url::forLog(request.url);
     transfer->onDone = std::move(onDone);
     const auto id = transfer->id;
 
@@ -174,7 +176,7 @@ HttpRequestId HttpClient::get(HttpRequest request, std::function<void(const Http
         transfer->inMulti = curl_multi_add_handle(impl_->multi.get(), easy) == CURLM_OK;
     }
     if (!transfer->inMulti) {
-        logLine("http: cannot start a request to " + Url::forLog(request.url) +
+        logLine("http: cannot start a request to " + transfer->urlForLog +
                 (url ? "" : ": not an http or https address"));
         Impl::markFailed(*transfer, "request could not be started");
         impl_->refused.push_back(id);
@@ -186,6 +188,16 @@ HttpRequestId HttpClient::get(HttpRequest request, std::function<void(const Http
 void HttpClient::cancel(HttpRequestId id) { impl_->detach(id); }
 
 std::size_t HttpClient::pending() const { return impl_->pending.size(); }
+
+std::vector<std::string> HttpClient::pendingForLog() const
+{
+    std::vector<std::pair<HttpRequestId, std::string>> byId;
+    for (const auto& [id, transfer] : impl_->pending) byId.emplace_back(id, transfer->urlForLog);
+    std::sort(byId.begin(), byId.end());
+    std::vector<std::string> urls;
+    for (auto& [id, url] : byId) urls.push_back(std::move(url));
+    return urls;
+}
 
 void HttpClient::poll()
 {

@@ -48,6 +48,9 @@ public:
     // Drops the request; its callback is never called.
     void cancel(HttpRequestId id);
     std::size_t pending() const;
+    // The pending requests' addresses as a log line shows them (no query),
+    // oldest first.
+    std::vector<std::string> pendingForLog() const;
 
     // Advances transfers without blocking and delivers finished ones.
     void poll();

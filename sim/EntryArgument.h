@@ -18,6 +18,21 @@ double realNumber(std::string_view entry, std::size_t index, const Argument& arg
 bool flag(std::string_view entry, std::size_t index, const Argument& argument);
 [[noreturn]] void outOfRange(std::string_view entry, std::size_t index, const Argument& argument);
 
+// What an argument of type T must be, as an error or help says it.
+template <class T>
+constexpr std::string_view kindOf()
+{
+    if constexpr (std::is_same_v<T, bool>) {
+        return "true or false";
+    } else if constexpr (std::is_integral_v<T>) {
+        return "a whole number";
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return "a number";
+    } else {
+        return "a text";
+    }
+}
+
 template <class T>
 T read(std::string_view entry, std::size_t index, const Argument& argument)
 {

@@ -4,6 +4,7 @@
 #include "sim/ScenarioCommand.h"
 #include "sim/ScenarioError.h"
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -29,6 +30,8 @@ public:
     struct Entry {
         std::string name;
         std::size_t arity = 0;
+        // "NAME PARAM ..." as a scenario writes the call.
+        std::string usage;
         Invoke invoke;
     };
 
@@ -40,16 +43,22 @@ public:
     // placed by `open` as the host would place them (sim/PanelEntries.cpp).
     static const EntryTable& panels();
 
-    // `function` as the entry `name`. Parameters may be whole numbers,
-    // numbers, booleans and texts; the result nothing, a text or a node.
+    // `function` as the entry `name`, its parameters named as a scenario's
+    // help shows them. Parameters may be whole numbers, numbers, booleans and
+    // texts; the result nothing, a text or a node.
     template <class R, class... P>
-    static Entry entry(std::string name, R (*function)(P...));
+    static Entry entry(std::string name, R (*function)(P...), std::array<std::string_view, sizeof...(P)> params);
 
     // nullptr when there is no such entry.
     const Entry* find(std::string_view name) const;
     const std::vector<Entry>& entries() const { return entries_; }
+    std::vector<std::string> names() const;
 
 private:
+    // "takes N argument(s), not M: P1 (a text), ..." for the entry's wrong arity.
+    static std::string arityMismatch(const std::string& name, std::size_t given,
+                                     const std::vector<std::pair<std::string_view, std::string_view>>& params);
+
     template <class R, class... P, std::size_t... I>
     static std::shared_ptr<engine::Node> call(const std::string& name, R (*function)(P...),
                                               const std::vector<Argument>& args, std::index_sequence<I...>);
@@ -58,19 +67,22 @@ private:
 };
 
 template <class R, class... P>
-EntryTable::Entry EntryTable::entry(std::string name, R (*function)(P...))
+EntryTable::Entry EntryTable::entry(std::string name, R (*function)(P...),
+                                    std::array<std::string_view, sizeof...(P)> params)
 {
     static_assert(std::is_void_v<R> || std::is_same_v<R, std::string> ||
                       std::is_convertible_v<R, std::shared_ptr<engine::Node>>,
                   "an entry gives nothing, a text or a node for the host to place");
-    Invoke invoke = [name, function](const std::vector<Argument>& args) {
-        if (args.size() != sizeof...(P)) {
-            throw ScenarioError(name + " takes " + std::to_string(sizeof...(P)) + " argument(s), not " +
-                                std::to_string(args.size()));
-        }
+    constexpr std::array<std::string_view, sizeof...(P)> kinds{EntryArgument::kindOf<std::decay_t<P>>()...};
+    std::vector<std::pair<std::string_view, std::string_view>> described;
+    for (std::size_t i = 0; i < kinds.size(); ++i) described.emplace_back(params[i], kinds[i]);
+    std::string usage = name;
+    for (const auto& [param, kind] : described) usage += " " + std::string(param);
+    Invoke invoke = [name, function, described](const std::vector<Argument>& args) {
+        if (args.size() != sizeof...(P)) throw ScenarioError(arityMismatch(name, args.size(), described));
         return call(name, function, args, std::index_sequence_for<P...>{});
     };
-    return Entry{std::move(name), sizeof...(P), std::move(invoke)};
+    return Entry{std::move(name), sizeof...(P), std::move(usage), std::move(invoke)};
 }
 
 template <class R, class... P, std::size_t... I>

@@ -31,8 +31,8 @@ std::shared_ptr<engine::Node> openJiangquanduidou()
 const EntryTable& EntryTable::panels()
 {
     static const EntryTable table({
-        entry("JieriLayer", &openJieriLayer),
-        entry("Jiangquanduidou", &openJiangquanduidou),
+        entry("JieriLayer", &openJieriLayer, {"STATE"}),
+        entry("Jiangquanduidou", &openJiangquanduidou, {}),
     });
     return table;
 }

@@ -31,9 +31,11 @@ enum class Verb {
     Drag,
     Type,
     Tree,
+    Seed,
     Snapshot,
     Expect,
     ExpectNone,
+    Help,
     Quit,
 };
 
@@ -56,6 +58,8 @@ struct ScenarioCommand {
     std::string rest;
     // `rest` parsed, for commands whose rest is JSON.
     nlohmann::json json;
+    // Set when the command's option word (`tree --bounds`) was given.
+    bool option = false;
 
     std::int64_t integer(std::size_t index) const;
     double number(std::size_t index) const;

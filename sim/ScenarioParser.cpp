@@ -1,6 +1,7 @@
 #include "sim/ScenarioParser.h"
 
 #include "engine/JsonDepth.h"
+#include "sim/NearestName.h"
 #include "sim/ScenarioError.h"
 
 #include <charconv>
@@ -17,6 +18,7 @@ enum class Kind {
     Value,
     Hex,
     OptionalWord,
+    Option,  // the parameter's name itself, written or left out
     Words,
     RestJson,
     RestWebAnswer,
@@ -59,10 +61,12 @@ const std::vector<Shape>& shapes()
         {"tap-at", Verb::TapAt, {{"X", Kind::Number}, {"Y", Kind::Number}}},
         {"drag", Verb::Drag, {{"NAME", Kind::Word}, {"DX", Kind::Number}, {"DY", Kind::Number}}},
         {"type", Verb::Type, {{"NAME", Kind::Word}, {"TEXT", Kind::Word}}},
-        {"tree", Verb::Tree, {{"NAME", Kind::OptionalWord}}},
+        {"tree", Verb::Tree, {{"--bounds", Kind::Option}, {"NAME", Kind::OptionalWord}}},
+        {"seed", Verb::Seed, {{"NUMBER", Kind::Int64}}},
         {"snapshot", Verb::Snapshot, {{"FILE.svg", Kind::Word}}},
         {"expect", Verb::Expect, {{"TEXT", Kind::RestText}}},
         {"expect-none", Verb::ExpectNone, {{"TEXT", Kind::RestText}}},
+        {"help", Verb::Help, {}},
         {"quit", Verb::Quit, {}},
     };
     return table;
@@ -73,7 +77,7 @@ std::string usageOf(const Shape& shape)
     std::string usage(shape.name);
     for (const auto& param : shape.params) {
         usage += ' ';
-        if (param.kind == Kind::OptionalWord) {
+        if (param.kind == Kind::OptionalWord || param.kind == Kind::Option) {
             usage += "[" + std::string(param.name) + "]";
         } else if (param.kind == Kind::Words) {
             usage += "[" + std::string(param.name) + " ...]";
@@ -241,7 +245,14 @@ std::optional<ScenarioCommand> ScenarioParser::parse(std::string_view line, int 
     auto verb = cursor.next();
     if (!verb) return std::nullopt;
     const Shape* shape = verb->quoted ? nullptr : findShape(verb->text);
-    if (!shape) throw ScenarioError("unknown command " + quotedForMessage(verb->text));
+    if (!shape) {
+        std::vector<std::string> names;
+        for (const auto& known : shapes()) names.emplace_back(known.name);
+        auto near = NearestName::nearest(verb->text, names);
+        throw ScenarioError("unknown command " + quotedForMessage(verb->text) +
+                            (near ? " (did you mean " + quotedForMessage(*near) + "?)" : "") +
+                            ". `help` lists every command");
+    }
 
     ScenarioCommand command;
     command.verb = shape->verb;
@@ -249,6 +260,13 @@ std::optional<ScenarioCommand> ScenarioParser::parse(std::string_view line, int 
     for (const auto& param : shape->params) {
         if (isRest(param.kind)) {
             readRest(*shape, param, cursor, command);
+            continue;
+        }
+        if (param.kind == Kind::Option) {
+            auto ahead = cursor;
+            auto word = ahead.next();
+            command.option = word && !word->quoted && word->text == param.name;
+            if (command.option) cursor = ahead;
             continue;
         }
         if (param.kind == Kind::Words) {

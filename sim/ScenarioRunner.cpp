@@ -1,11 +1,13 @@
 #include "sim/ScenarioRunner.h"
 
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/ui/KeyboardInput.h"
 #include "host/CallLine.h"
 #include "sim/EntryTable.h"
+#include "sim/NearestName.h"
 #include "sim/NodeFinder.h"
 #include "sim/ScenarioError.h"
 #include "sim/ScenarioParser.h"
@@ -14,6 +16,7 @@
 #include "sim/SvgSnapshot.h"
 #include "sim/TreePrinter.h"
 #include "src/hostbind/HostBind.h"
+#include "src/util/RandomSource.h"
 
 #include <cmath>
 #include <system_error>
@@ -27,7 +30,11 @@ std::string describe(const engine::Node& node)
     return text;
 }
 
-std::string point(engine::Vec2 p) { return std::to_string(std::lround(p.x)) + "," + std::to_string(std::lround(p.y)); }
+// Points as the engine and `tap-at` take them; the snapshots have y down.
+std::string point(engine::Vec2 p)
+{
+    return std::to_string(std::lround(p.x)) + "," + std::to_string(std::lround(p.y)) + " (y up)";
+}
 
 }  // namespace
 
@@ -71,12 +78,7 @@ ScenarioRunner::Outcome ScenarioRunner::run(const ScenarioCommand& command)
         finger_.tap(*target);
         break;
     }
-    case Verb::TapAt: {
-        const engine::Vec2 at{command.number(0), command.number(1)};
-        session_.transcript().note("sim: tapping at " + point(at));
-        finger_.tapAt(at);
-        break;
-    }
+    case Verb::TapAt: tapAt(command); break;
     case Verb::Drag: {
         auto target = node(command.text(0));
         session_.transcript().note("sim: dragging " + describe(*target) + " from " + point(Finger::centreOf(*target)));
@@ -85,6 +87,10 @@ ScenarioRunner::Outcome ScenarioRunner::run(const ScenarioCommand& command)
     }
     case Verb::Type: type(command); break;
     case Verb::Tree: tree(command); break;
+    case Verb::Seed: RandomSource::shared().seed(static_cast<std::uint64_t>(command.integer(0))); break;
+    case Verb::Help:
+        for (const auto& line : ScenarioParser::usage()) session_.transcript().note(line);
+        return Outcome::Continue;
     case Verb::Snapshot: snapshot(command); break;
     case Verb::Expect: expect(command); return Outcome::Continue;
     case Verb::ExpectNone: expectNone(command); return Outcome::Continue;
@@ -99,7 +105,9 @@ void ScenarioRunner::call(const EntryTable& table, const ScenarioCommand& comman
     const auto& name = command.text(0);
     const auto* entry = table.find(name);
     if (!entry) {
-        throw ScenarioError((&table == &entries_ ? "unknown entry \"" : "no panel to open named \"") + name + "\"");
+        const bool isEntry = &table == &entries_;
+        throw ScenarioError((isEntry ? "unknown entry \"" : "no panel to open named \"") + name + "\"" +
+                            NearestName::hint(name, table.names(), isEntry ? "entries" : "panels"));
     }
     std::vector<Argument> args(command.args.begin() + 1, command.args.end());
     // The local web server's port is chosen at run time: "$WEB" at the start
@@ -157,8 +165,21 @@ void ScenarioRunner::release(const ScenarioCommand& command)
     }
     if (session_.webServer().release(path, nth) == 0) {
         throw ScenarioError("release: no request to " + path + (nth ? " numbered " + command.text(1) : "") +
-                            " is held");
+                            " is held" + (path.find('?') == std::string::npos ? "" : " with that query"));
     }
+}
+
+void ScenarioRunner::tapAt(const ScenarioCommand& command)
+{
+    const engine::Vec2 at{command.number(0), command.number(1)};
+    const auto window = engine::Director::get().getWinSize();
+    if (at.x < 0 || at.y < 0 || at.x > window.width || at.y > window.height) {
+        throw ScenarioError("tap-at: " + point(at) + " lies outside the window (x from 0 to " +
+                            std::to_string(std::lround(window.width)) + ", y from 0 to " +
+                            std::to_string(std::lround(window.height)) + ")");
+    }
+    session_.transcript().note("sim: tapping at " + point(at));
+    finger_.tapAt(at);
 }
 
 void ScenarioRunner::hostSetting(const ScenarioCommand& command)
@@ -224,7 +245,8 @@ void ScenarioRunner::tree(const ScenarioCommand& command)
 {
     auto root = command.has(0) ? node(command.text(0)) : session_.runningScene();
     if (!root) throw ScenarioError("tree: no scene is running");
-    for (const auto& line : TreePrinter::lines(*root)) session_.transcript().print(line);
+    const auto style = command.option ? TreePrinter::Style::WithBounds : TreePrinter::Style::Plain;
+    for (const auto& line : TreePrinter::lines(*root, style)) session_.transcript().print(line);
 }
 
 void ScenarioRunner::snapshot(const ScenarioCommand& command)

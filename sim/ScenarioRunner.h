@@ -34,6 +34,7 @@ private:
     void replyRaw(const ScenarioCommand& command);
     void web(const ScenarioCommand& command);
     void release(const ScenarioCommand& command);
+    void tapAt(const ScenarioCommand& command);
     void hostSetting(const ScenarioCommand& command);
     void redDotFlag(const ScenarioCommand& command);
     void broken();

@@ -14,8 +14,9 @@
 
 namespace {
 
-// How long one frame waits for the web server before going on without it.
-constexpr auto kWebWait = std::chrono::seconds(3);
+// How long a frame waits for the web server's answers before going on
+// without them.
+constexpr auto kWebWait = std::chrono::seconds(10);
 
 }  // namespace
 
@@ -73,21 +74,38 @@ void Session::advance(double seconds)
 void Session::settleWebRequests()
 {
     auto& http = engine::Director::get().http();
-    // Requests the web server holds are waited for only once released.
-    const auto unsettled = [&] { return http.pending() > web_.heldCount(); };
-    if (!unsettled()) {
-        webStalled_ = false;
-        return;
-    }
-    if (webStalled_) return;
+    // Requests the web server holds are waited for only once released, and
+    // those given up on are not waited for again.
+    const auto unsettled = [&] { return http.pending() - std::min(http.pending(), web_.heldCount()); };
+    givenUp_ = std::min(givenUp_, unsettled());
     const auto deadline = std::chrono::steady_clock::now() + kWebWait;
-    while (unsettled()) {
+    while (unsettled() > givenUp_) {
         if (std::chrono::steady_clock::now() > deadline) {
-            webStalled_ = true;
-            transcript_.note("sim: a web request is still out; time goes on without waiting for it");
-            return;
+            givenUp_ = unsettled();
+            transcript_.note("sim: still out after " + std::to_string(kWebWait.count()) +
+                             " s, time goes on without them: " + outstandingRequests());
+            break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         http.poll();
     }
+    for (const auto& path : web_.takeUnscriptedPaths()) {
+        transcript_.note("sim: the web server answered 404 to " + path + ": no `web " + path +
+                         " STATUS JSON|@FILE` line scripts it");
+    }
+}
+
+std::string Session::outstandingRequests() const
+{
+    auto held = web_.heldPaths();
+    std::string names;
+    for (const auto& url : engine::Director::get().http().pendingForLog()) {
+        const auto path = url.starts_with(web_.baseUrl()) ? url.substr(web_.baseUrl().size()) : url;
+        if (auto one = held.find(path); one != held.end()) {
+            held.erase(one);
+            continue;
+        }
+        names += (names.empty() ? "GET " : ", GET ") + path;
+    }
+    return names;
 }

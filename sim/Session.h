@@ -46,13 +46,16 @@ public:
 
     // One frame: the next scripted reply, then the engine's step. A web
     // request to the local server completes within the frame that sent it,
-    // as on a very fast network, unless the server holds it.
+    // as on a very fast network, unless the server holds it; the frame
+    // waits up to 10 s of real time for it, then goes on without it.
     void step(double dt = kFrame);
     // Frames of 1/60 s (the last one shorter) until `seconds` have passed.
     void advance(double seconds);
 
 private:
     void settleWebRequests();
+    // The unheld requests still out, as "GET PATH, GET PATH".
+    std::string outstandingRequests() const;
 
     std::filesystem::path resourceDir_;
     Transcript transcript_;
@@ -62,5 +65,6 @@ private:
     WebActivityServer web_;
     std::shared_ptr<SimHost> host_;
     LoginServer login_;
-    bool webStalled_ = false;
+    // Unheld requests still out that the frames no longer wait for.
+    std::size_t givenUp_ = 0;
 };

@@ -2,17 +2,19 @@
 
 #include "engine/Director.h"
 #include "engine/Node.h"
+#include "sim/NodeLook.h"
+#include "sim/WindowRect.h"
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 namespace SvgSnapshot {
 namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-// About the width of one character of an image name at font size 9.
-constexpr double kImageNameCharWidth = 5;
 
 // The length of the valid UTF-8 sequence starting text[i], or 0.
 std::size_t utf8Length(std::string_view text, std::size_t i)
@@ -52,58 +54,135 @@ double worldScaleY(const engine::Node& node)
     return std::hypot(up.x, up.y);
 }
 
+std::string colourText(engine::Color3B c)
+{
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", c.r, c.g, c.b);
+    return buffer;
+}
+
+bool covers(const engine::Rect& box, const engine::Size& area)
+{
+    return box.minX() <= 0 && box.minY() <= 0 && box.maxX() >= area.width && box.maxY() >= area.height;
+}
+
+// One node to draw, in drawing order.
+struct Item {
+    const engine::Node* node = nullptr;
+    engine::Rect box;
+    engine::NodeDisplay shown;
+    NodeLook look;
+    int clipId = -1;  // the clip path it is drawn inside
+    // Set on a node that clips its children: the clip path it starts.
+    std::optional<engine::Rect> startsClip;
+    int ownClipId = -1;
+};
+
+// Walks the tree first, so that what a later full-window picture or dim
+// covers is known before anything is written.
 class Painter {
 public:
-    Painter(std::ostream& out, double height) : out_(out), height_(height) {}
+    Painter(std::ostream& out, engine::Size area) : out_(out), area_(area) {}
 
-    void paint(const engine::Node& node)
+    void paint(const engine::Node& root)
     {
-        if (!node.isVisible() || !node.isRunning()) return;
-        drawNode(node);
-        for (const auto& child : node.childrenInDrawOrder()) paint(*child);
+        collect(root, std::nullopt, -1);
+        std::size_t firstUncovered = 0;
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            const auto& item = items_[i];
+            if (item.look.fills && item.look.opacity > 0 && covers(item.box, area_)) firstUncovered = i;
+        }
+        for (std::size_t i = 0; i < items_.size(); ++i) write(items_[i], i < firstUncovered);
     }
 
 private:
-    void drawNode(const engine::Node& node)
+    void collect(const engine::Node& node, std::optional<engine::Rect> clip, int clipId)
     {
-        const auto box = node.getWorldBoundingBox();
-        const auto shown = node.display();
-        const bool hasBox = box.size.width > 0 || box.size.height > 0;
-        if (!hasBox && !shown.text) return;
-        const double left = box.minX();
-        const double top = height_ - box.maxY();
+        if (!node.isVisible() || !node.isRunning()) return;
+        Item item{&node, WindowRect::of(node), node.display(), {}, clipId, std::nullopt, -1};
+        item.look = NodeLook::of(node, item.shown);
+        if (clip) {
+            const bool hasArea = item.box.size.width > 0 && item.box.size.height > 0;
+            item.box = WindowRect::intersection(item.box, *clip);
+            // A row scrolled out of its view, with all it holds.
+            if (hasArea && (item.box.size.width <= 0 || item.box.size.height <= 0)) return;
+        }
+        if (WindowRect::clipsChildren(node)) {
+            item.startsClip = item.box;
+            item.ownClipId = nextClipId_++;
+            clip = item.box;
+            clipId = item.ownClipId;
+        }
+        const bool drawn = item.look.opacity > 0;
+        if (drawn || item.startsClip) items_.push_back(std::move(item));
+        for (const auto& child : node.childrenInDrawOrder()) collect(*child, clip, clipId);
+    }
 
-        out_ << "<g><title>" << escapeXml(node.typeName());
+    void write(const Item& item, bool covered)
+    {
+        if (item.startsClip) {
+            out_ << "<clipPath id=\"clip" << item.ownClipId << "\">";
+            rect(*item.startsClip, "");
+            out_ << "</clipPath>\n";
+        }
+        const auto& node = *item.node;
+        const auto& shown = item.shown;
+        const auto& look = item.look;
+        const bool hasText = shown.text && !shown.text->empty();
+        // A container shows nothing of its own: only what it holds.
+        const bool container = shown.image.empty() && !shown.text && !look.fills;
+        const bool hasBox = item.box.size.width > 0 || item.box.size.height > 0;
+        if (container || (!hasBox && !hasText) || look.opacity <= 0) return;
+
+        double opacity = look.opacity * (look.grey ? kGreyOpacity : 1);
+        if (covered) opacity = std::min(opacity, kCoveredOpacity);
+        out_ << "<g";
+        if (item.clipId >= 0) out_ << " clip-path=\"url(#clip" << item.clipId << ")\"";
+        if (opacity < 1) out_ << " opacity=\"" << number(opacity) << "\"";
+        out_ << "><title>" << escapeXml(node.typeName());
         if (!node.getName().empty()) out_ << ' ' << escapeXml(node.getName());
         if (!shown.image.empty()) out_ << " (" << escapeXml(shown.image) << ')';
+        if (look.grey) out_ << " grey";
+        if (look.highlighted) out_ << " highlighted";
+        if (look.tint) out_ << " colour " << colourText(*look.tint);
+        if (look.opacity < 1) out_ << " opacity " << number(look.opacity);
+        if (covered) out_ << " covered";
         out_ << "</title>";
         if (hasBox) {
-            const char* stroke = !shown.image.empty() ? "#3070c0" : shown.text ? "#c03030" : "#a0a0a0";
-            out_ << "<rect x=\"" << number(left) << "\" y=\"" << number(top) << "\" width=\"" << number(box.size.width)
-                 << "\" height=\"" << number(box.size.height) << "\" fill=\"none\" stroke=\"" << stroke << "\"/>";
+            const char* stroke = !shown.image.empty() ? "#3070c0" : hasText ? "#c03030" : "#a0a0a0";
+            std::string paint = " fill=\"" + (look.tint ? colourText(*look.tint) + "\" fill-opacity=\"0.2" : "none") +
+                                "\" stroke=\"" + std::string(look.highlighted ? kHighlightStroke : stroke) + "\"";
+            if (look.highlighted) paint += " stroke-width=\"3\"";
+            if (look.grey) paint += " stroke-dasharray=\"4 3\"";
+            rect(item.box, paint);
         }
-        // Written inside the box where it fits; the title carries it always.
-        if (!shown.image.empty() && static_cast<double>(shown.image.size()) * kImageNameCharWidth <= box.size.width) {
-            out_ << "<text x=\"" << number(left + 2) << "\" y=\"" << number(top + 10)
-                 << "\" font-size=\"9\" fill=\"#3070c0\">" << escapeXml(shown.image) << "</text>";
+        const auto label = shown.image.empty() ? std::string{}
+                                               : NodeLook::imageLabel(shown.image, item.box.size.width - 4, kLabelSize);
+        if (!label.empty() && item.box.size.height >= kLabelSize) {
+            out_ << "<text x=\"" << number(item.box.minX() + 2) << "\" y=\""
+                 << number(area_.height - item.box.maxY() + kLabelSize + 1) << "\" font-size=\"" << number(kLabelSize)
+                 << "\" fill=\"#3070c0\">" << escapeXml(label) << "</text>";
         }
-        if (shown.text && !shown.text->empty()) drawText(node, *shown.text, shown.fontSize, box);
+        if (hasText) drawText(node, NodeLook::lines(node, shown), shown.fontSize, WindowRect::of(node));
         out_ << "</g>\n";
     }
 
-    void drawText(const engine::Node& node, const std::string& text, double fontSize, const engine::Rect& box)
+    // `paint`: more attributes, each after a blank.
+    void rect(const engine::Rect& box, std::string_view paint)
     {
+        out_ << "<rect x=\"" << number(box.minX()) << "\" y=\"" << number(area_.height - box.maxY())
+             << "\" width=\"" << number(box.size.width) << "\" height=\"" << number(box.size.height) << '"' << paint
+             << "/>";
+    }
+
+    void drawText(const engine::Node& node, const std::vector<std::string>& lines, double fontSize,
+                  const engine::Rect& box)
+    {
+        if (lines.empty()) return;
         const double size = fontSize * worldScaleY(node);
-        std::vector<std::string_view> lines;
-        for (std::size_t start = 0;;) {
-            auto end = text.find('\n', start);
-            lines.push_back(std::string_view(text).substr(start, end == std::string::npos ? end : end - start));
-            if (end == std::string::npos) break;
-            start = end + 1;
-        }
         // The lines centred on the box, the first one highest.
         const double firstBaseline =
-            height_ - box.midY() - size * static_cast<double>(lines.size() - 1) / 2 + size * 0.35;
+            area_.height - box.midY() - size * static_cast<double>(lines.size() - 1) / 2 + size * 0.35;
         out_ << "<text x=\"" << number(box.midX()) << "\" font-size=\"" << number(size)
              << "\" text-anchor=\"middle\" fill=\"#202020\">";
         for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -113,8 +192,16 @@ private:
         out_ << "</text>";
     }
 
+    static constexpr double kLabelSize = 9;
+    // What a full-window picture or dim covers.
+    static constexpr double kCoveredOpacity = 0.3;
+    static constexpr double kGreyOpacity = 0.5;
+    static constexpr const char* kHighlightStroke = "#e08000";
+
     std::ostream& out_;
-    double height_;
+    engine::Size area_;
+    std::vector<Item> items_;
+    int nextClipId_ = 0;
 };
 
 }  // namespace
@@ -128,7 +215,7 @@ std::string render(const engine::Node& root)
         << number(area.height) << "\" viewBox=\"0 0 " << number(area.width) << ' ' << number(area.height)
         << "\" font-family=\"sans-serif\">\n"
         << "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\" stroke=\"#000000\"/>\n";
-    Painter(out, area.height).paint(root);
+    Painter(out, area).paint(root);
     out << "</svg>\n";
     return out.str();
 }

@@ -8,8 +8,11 @@ class Node;
 }
 
 // A wireframe picture of what is on screen, as an SVG document on the
-// 1136x640 design area: every visible node's box, the frame or file name of
-// each image, and each text at its place and font size.
+// 1136x640 design area: every visible node's box, the base name of each
+// image, and each text in the lines the engine lays it out in, clipped to
+// the scroll views they lie in. What a full-window picture or dim covers is
+// faded; grey, tinted and highlighted nodes are told apart (sim/README.md,
+// "Snapshots").
 namespace SvgSnapshot {
 
 std::string render(const engine::Node& root);

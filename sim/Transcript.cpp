@@ -8,6 +8,12 @@ void Transcript::print(std::string_view line)
     emit(line);
 }
 
+void Transcript::print(std::string_view checked, std::string_view scripted)
+{
+    drainPosted();
+    emit(checked, scripted);
+}
+
 void Transcript::note(std::string_view line)
 {
     drainPosted();
@@ -48,9 +54,9 @@ void Transcript::post(std::string line)
     posted_.push_back(std::move(line));
 }
 
-void Transcript::emit(std::string_view line)
+void Transcript::emit(std::string_view line, std::string_view scripted)
 {
-    out_ << line << '\n';
+    out_ << line << scripted << '\n';
     checked_ += line;
     checked_ += '\n';
 }

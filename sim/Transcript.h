@@ -8,8 +8,8 @@
 
 // What the session prints, in order. Checked lines (host calls, web
 // requests, replies, log lines, trees) are kept until the next `expect`
-// takes them; notes (echoed commands, the simulator's own remarks) are only
-// printed. Lines posted from other threads wait until the engine thread's
+// takes them; notes (echoed commands, the simulator's own remarks) and what
+// a line only repeats of the scenario's own text are only printed. Lines posted from other threads wait until the engine thread's
 // next print, note or flush, and come out before it.
 class Transcript {
 public:
@@ -17,6 +17,9 @@ public:
 
     // Engine thread only.
     void print(std::string_view line);
+    // A checked line followed by `scripted`, text that the scenario itself
+    // wrote (a reply's body): shown, but never matched by `expect`.
+    void print(std::string_view checked, std::string_view scripted);
     void note(std::string_view line);
     // Prints the posted lines and flushes the output stream.
     void flush();
@@ -30,7 +33,7 @@ public:
 
 private:
     void drainPosted();
-    void emit(std::string_view line);
+    void emit(std::string_view line, std::string_view scripted = {});
 
     std::ostream& out_;
     std::string checked_;

@@ -1,6 +1,9 @@
 #include "sim/WebActivityServer.h"
 
+#include "sim/GrowingThreadPool.h"
+
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <atomic>
@@ -35,6 +38,22 @@ QueryPairs parsePairs(const std::string& query)
     return pairs;
 }
 
+// True when the request's query holds every pair.
+bool holdsAll(const QueryPairs& pairs, const httplib::Params& params)
+{
+    return std::all_of(pairs.begin(), pairs.end(), [&](const auto& pair) {
+        const auto [first, last] = params.equal_range(pair.first);
+        return std::any_of(first, last, [&](const auto& param) { return param.second == pair.second; });
+    });
+}
+
+// Far more than a screen keeps in flight, plus as many held.
+constexpr std::size_t kMaxWorkers = 512;
+// Connections waiting to be accepted. The library listens with room for
+// only a handful; a screen asking for a hundred pages at once would have
+// most of its connections retried after seconds.
+constexpr int kListenBacklog = 1024;
+
 }  // namespace
 
 struct WebActivityServer::Impl {
@@ -49,15 +68,27 @@ struct WebActivityServer::Impl {
         std::vector<std::pair<QueryPairs, Answer>> byQuery;  // latest first
     };
     struct Waiting {
+        httplib::Params params;
         bool released = false;
     };
 
     explicit Impl(RequestLog requestLog) : log(std::move(requestLog))
     {
+        server.new_task_queue = [] { return std::make_unique<GrowingThreadPool>(kMaxWorkers).release(); };
+        // A connection closes after its answer: an idle one kept open would
+        // hold a worker for nothing.
+        server.set_keep_alive_max_count(1);
         server.Get(".*",
                    [this](const httplib::Request& request, httplib::Response& response) { answer(request, response); });
+        socket_t listening = INVALID_SOCKET;
+        server.set_socket_options([&listening](socket_t socket) {
+            httplib::default_socket_options(socket);
+            listening = socket;
+        });
         port = server.bind_to_any_port("127.0.0.1");
         if (port <= 0) throw std::runtime_error("the web activity server found no free port on 127.0.0.1");
+        // Listening again only widens the queue of the socket already bound.
+        ::listen(listening, kListenBacklog);
         thread = std::thread([this] {
             server.listen_after_bind();
             listenEnded = true;
@@ -84,7 +115,7 @@ struct WebActivityServer::Impl {
         // Under the lock: the log shows held requests in the order they wait.
         log("web: GET " + request.target);
         if (held.contains(request.path)) {
-            auto waiting = std::make_shared<Waiting>();
+            auto waiting = std::make_shared<Waiting>(Waiting{request.params});
             waiters[request.path].push_back(waiting);
             releasedCondition.wait(lock, [&] { return waiting->released || stopping; });
             if (stopping) {
@@ -97,6 +128,7 @@ struct WebActivityServer::Impl {
         }
         const Answer* found = find(request);
         if (!found) {
+            if (unscripted.insert(request.path).second) newlyUnscripted.push_back(request.path);
             response.status = 404;
             return;
         }
@@ -110,11 +142,7 @@ struct WebActivityServer::Impl {
         const auto path = answers.find(request.path);
         if (path == answers.end()) return nullptr;
         for (const auto& [pairs, answer] : path->second.byQuery) {
-            const bool holdsAll = std::all_of(pairs.begin(), pairs.end(), [&](const auto& pair) {
-                const auto [first, last] = request.params.equal_range(pair.first);
-                return std::any_of(first, last, [&](const auto& param) { return param.second == pair.second; });
-            });
-            if (holdsAll) return &answer;
+            if (holdsAll(pairs, request.params)) return &answer;
         }
         return path->second.plain ? &*path->second.plain : nullptr;
     }
@@ -143,6 +171,9 @@ struct WebActivityServer::Impl {
     std::map<std::string, PathAnswers> answers;
     std::set<std::string> held;
     std::map<std::string, std::deque<std::shared_ptr<Waiting>>> waiters;
+    // Paths answered 404 for want of an answer, ever and not yet taken.
+    std::set<std::string> unscripted;
+    std::vector<std::string> newlyUnscripted;
     std::thread thread;
 };
 
@@ -171,33 +202,44 @@ void WebActivityServer::hold(std::string path)
     impl_->held.insert(std::move(path));
 }
 
-std::size_t WebActivityServer::release(const std::string& path, std::optional<std::size_t> nth)
+std::size_t WebActivityServer::release(const std::string& target, std::optional<std::size_t> nth)
 {
+    const auto question = target.find('?');
+    const auto path = target.substr(0, question);
+    const auto pairs = question == std::string::npos ? QueryPairs{} : parsePairs(target.substr(question + 1));
     std::size_t released = 0;
     {
         std::lock_guard lock(impl_->mutex);
         auto& waiting = impl_->waiters[path];
-        if (nth) {
-            if (*nth >= 1 && *nth <= waiting.size()) {
-                waiting[*nth - 1]->released = true;
-                waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(*nth - 1));
-                released = 1;
-            }
-        } else {
-            for (const auto& request : waiting) request->released = true;
-            released = waiting.size();
-            waiting.clear();
-            impl_->held.erase(path);
-        }
+        std::size_t matching = 0;
+        std::erase_if(waiting, [&](const auto& request) {
+            if (!holdsAll(pairs, request->params)) return false;
+            ++matching;
+            if (nth && matching != *nth) return false;
+            request->released = true;
+            ++released;
+            return true;
+        });
+        if (!nth && question == std::string::npos) impl_->held.erase(path);
     }
     impl_->releasedCondition.notify_all();
     return released;
 }
 
-std::size_t WebActivityServer::heldCount() const
+std::vector<std::string> WebActivityServer::takeUnscriptedPaths()
 {
     std::lock_guard lock(impl_->mutex);
-    std::size_t count = 0;
-    for (const auto& [path, waiting] : impl_->waiters) count += waiting.size();
-    return count;
+    return std::exchange(impl_->newlyUnscripted, {});
 }
+
+std::multiset<std::string> WebActivityServer::heldPaths() const
+{
+    std::lock_guard lock(impl_->mutex);
+    std::multiset<std::string> paths;
+    for (const auto& [path, waiting] : impl_->waiters) {
+        for (std::size_t i = 0; i < waiting.size(); ++i) paths.insert(path);
+    }
+    return paths;
+}
+
+std::size_t WebActivityServer::heldCount() const { return heldPaths().size(); }

@@ -4,12 +4,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 // The local web activity server: real HTTP on 127.0.0.1 on a free port,
-// serving from its own thread. Each path answers what setAnswer gave it;
+// serving each connection on a worker of its own. Each path answers what setAnswer gave it;
 // any other gets 404 with an empty body. Every GET is reported to the
 // request log as `web: GET TARGET`, from the server's thread, before it is
 // answered. A held path keeps its requests unanswered until they are
@@ -39,12 +40,19 @@ public:
 
     // From now on requests to `path` wait until released.
     void hold(std::string path);
-    // Releases every request held for `path` and stops holding it, or only
-    // the `nth` still held (from 1, oldest first), holding on. Gives how
-    // many were released.
-    std::size_t release(const std::string& path, std::optional<std::size_t> nth = std::nullopt);
+    // Releases every request held for `target` and stops holding its path,
+    // or only the `nth` still held (from 1, oldest first), holding on. A
+    // target with query pairs ("PATH?page=3") counts only the held requests
+    // whose query holds every pair, and the path stays held. Gives how many
+    // were released.
+    std::size_t release(const std::string& target, std::optional<std::size_t> nth = std::nullopt);
     // Requests waiting for a release, on every path.
     std::size_t heldCount() const;
+    // The paths of the requests waiting, one entry each.
+    std::multiset<std::string> heldPaths() const;
+    // Paths answered 404 because no answer was set for them, each given
+    // once over the server's life, in the order first asked.
+    std::vector<std::string> takeUnscriptedPaths();
 
 private:
     struct Impl;

@@ -31,6 +31,13 @@ void printUsage(std::ostream& out)
     for (const auto& line : ScenarioParser::usage()) out << "  " << line << '\n';
 }
 
+// A word that looks like an option and is none; "-" is standard input, and
+// a file named so would be given as "./-x".
+bool isUnknownOption(std::string_view argument)
+{
+    return argument.size() > 1 && argument.starts_with('-') && argument != "-i";
+}
+
 int runScenario(const std::filesystem::path& resources, std::string_view argument,
                 const std::optional<UpdateOffer>& update)
 {
@@ -65,6 +72,11 @@ int main(int argc, char** argv)
         return 2;
     }
     const bool wantsHelp = args.size() == 1 && (args[0] == "-h" || args[0] == "--help");
+    if (args.size() == 1 && !wantsHelp && isUnknownOption(args[0])) {
+        std::cerr << "lobby-sim: unknown option " << args[0] << '\n';
+        printUsage(std::cerr);
+        return 2;
+    }
     if (args.size() > 1 || wantsHelp || (update && args.empty())) {
         printUsage(wantsHelp ? std::cout : std::cerr);
         return wantsHelp ? 0 : 2;

@@ -15,6 +15,10 @@ struct HubPanelMaker {
     std::string_view field;  // the hub's name for the panel
     std::shared_ptr<BaseLayer> (*make)();
     std::optional<int> tag;
+    int z = kDefaultZ;
+
+    // Above the tab list, so a panel's popups cover the tabs.
+    static constexpr int kDefaultZ = 2;
 };
 
 std::span<const HubPanelMaker> hubPanelMakers();

@@ -36,6 +36,8 @@ public:
     static constexpr std::string_view kResourceFolder = "src/PromotionsLayer/res";
     static constexpr std::string_view kSheet = "src/PromotionsLayer/res/jiangquanduobao.plist";
     static constexpr std::string_view kFolder = "src/PromotionsLayer/res/jiangquanduobao/";
+    // The place the hub gives it among its children.
+    static constexpr int kHubZ = 121;
 
     // The issue-list request's modes.
     enum ListMode : int { REFRESH = 0, BUILD = 1 };

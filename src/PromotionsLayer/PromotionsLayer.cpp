@@ -21,7 +21,9 @@ constexpr engine::Vec2 kFrameCentre{568, 320};
 constexpr engine::Vec2 kClosePosition{890, 542};
 constexpr engine::Vec2 kListOrigin{260, 170};
 constexpr engine::Size kListSize{250, 330};
-constexpr engine::Vec2 kNoticePosition{740, 470};
+// The notice wraps inside the page right of the list.
+constexpr engine::Vec2 kNoticePosition{714, 440};
+constexpr double kNoticeWidth = 380;
 constexpr const char* kIndexFont = "Helvetica";
 constexpr double kIndexFontSize = 20;
 constexpr const char* kNoticeFont = "Arial";
@@ -143,7 +145,8 @@ void PromotionsLayer::onListReply(const FieldTable& reply)
 
 void PromotionsLayer::addNotOpenLabel(std::string_view text)
 {
-    auto label = engine::Label::createWithTTF(text, kNoticeFont, kNoticeFontSize);
+    auto label = engine::Label::createWithTTF(text, kNoticeFont, kNoticeFontSize, {kNoticeWidth, 0},
+                                              engine::TextHAlignment::CENTER);
     label->setName("notOpen");
     label->setColor(kNoticeColour);
     label->setPosition(kNoticePosition);

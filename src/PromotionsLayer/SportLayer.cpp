@@ -30,7 +30,6 @@ namespace {
 
 constexpr std::uint8_t kDimAlpha = 204;
 constexpr int kTabListZ = 1;
-constexpr int kPanelZ = 2;
 constexpr std::int64_t kCollectionBadgeCount = 100;
 
 // The tabs whose badge the host keeps: the badge number and the badge data
@@ -119,7 +118,7 @@ void SportLayer::createPanels()
         auto panel = maker.make();
         panel->setName(std::string(maker.field));
         if (maker.tag) panel->setTag(*maker.tag);
-        addChild(panel, kPanelZ);
+        addChild(panel, maker.z);
         panel->setVisible(false);
         panels.push_back({maker.code, std::move(panel)});
         if (isCleanedUp()) return;

@@ -1,4 +1,5 @@
 #include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "engine/TouchDispatcher.h"
 #include "engine/ui/Button.h"
 #include "src/ui/TwoLookButton.h"
@@ -78,6 +79,14 @@ TEST_F(PromotionsLayerTest, TheAnswerDecidesTheNotice)
         auto page = openPage(c.body, c.status);
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(notices(*page), c.shown) << c.body << " " << c.status;
+        if (auto notice = page->getChildByName("notOpen")) {
+            // Inside the page's frame, centred in the window, right of the list.
+            const auto box = notice->getWorldBoundingBox();
+            const auto frame = engine::Sprite::imageSize("roomsportdongbg.png").value_or(engine::Size{});
+            EXPECT_GE(box.minX(), page->findChildByName("entryList")->getWorldBoundingBox().maxX()) << c.body;
+            EXPECT_LE(box.maxX(), 568 + frame.width / 2) << c.body;
+            EXPECT_LE(box.maxY(), 320 + frame.height / 2) << c.body;
+        }
         EXPECT_EQ(page->m_btns.size(), PromotionsLayer::kEntries) << c.body;
         page->removeFromParent();
     }

@@ -97,6 +97,10 @@ TEST_F(SportLayerTest, EmptyListsCreateThePanelsHiddenAndBadRepliesCreateNothing
         for (const auto& panel : hub->panels) made.push_back(panel.code);
         EXPECT_EQ(made, (std::vector<int>{101, 102, 120, 121, 125, 126, 127, 128, 129})) << body;
         EXPECT_NE(std::dynamic_pointer_cast<investmentPlanLayer>(hub->getChildByTag(20000)), nullptr) << body;
+        // The ticket draw stands above the others; they all stand above the tabs.
+        for (const auto& panel : hub->panels) {
+            EXPECT_EQ(panel.layer->getLocalZOrder(), panel.code == 121 ? 121 : 2) << panel.code;
+        }
         hub->removeFromParent();
     }
     for (const char* body : {"not json", "12", "\"text\"", "null"}) {

@@ -130,6 +130,21 @@ TEST_F(CrazyTurntableLayerTest, ThePrizeListFillsTheRingAndTheFreeSpins)
     EXPECT_EQ(std::dynamic_pointer_cast<engine::Label>(unsafe->findChildByName("amount"))->getString(), "5");
 }
 
+TEST_F(CrazyTurntableLayerTest, TheStartButtonCoversNoCell)
+{
+    nlohmann::json prizes = tenPrizes();
+    prizes[3]["pic"] = "Picture_Box03";  // the widest picture
+    open(prizes);
+    ASSERT_EQ(panel->t_allRewardSpr.size(), 10U);
+    const auto button = panel->findChildByName("Button_begin")->getWorldBoundingBox();
+    for (std::size_t i = 0; i < 10; ++i) {
+        const auto prize = panel->t_allRewardSpr[i]->getWorldBoundingBox();
+        const bool apart = prize.maxX() <= button.minX() || button.maxX() <= prize.minX() ||
+                           prize.maxY() <= button.minY() || button.maxY() <= prize.minY();
+        EXPECT_TRUE(apart) << "cell " << i + 1;
+    }
+}
+
 TEST_F(CrazyTurntableLayerTest, NoFreeSpinShowsThePriceInstead)
 {
     open(tenPrizes(), 0);

@@ -2,13 +2,17 @@
 
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TouchDispatcher.h"
 #include "engine/TouchListener.h"
+#include "src/ranklist/live/RankListMenuLook.h"
 #include "src/ui/TwoLookButton.h"
 #include "tests/support/ScreenTest.h"
 
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -94,6 +98,53 @@ TEST_F(RankListMenuTest, ATouchChoosesTheButtonItEndsOn)
             EXPECT_EQ(menu->m_vctLayers[static_cast<std::size_t>(i - 1)]->isPressed(), i == menu->m_curSel) << c.what;
         }
     }
+}
+
+// The frames a button shows, pressed or not.
+std::set<std::string> framesOf(const TwoLookButton& button)
+{
+    std::set<std::string> frames;
+    for (const auto& child : button.getChildren()) {
+        if (auto sprite = std::dynamic_pointer_cast<engine::Sprite>(child)) frames.insert(sprite->getImageName());
+    }
+    return frames;
+}
+
+TEST_F(RankListMenuTest, EachLookSizesItsRectanglesAndPlacesItsButtons)
+{
+    engine::Director::get().spriteFrames().addSpriteFramesWithFile("res/common/common.plist");
+    auto beside = RankListMenu::create({78, 20}, ranklist::live::menuLook());
+    scene->addChild(beside);
+    struct Case {
+        const char* what;
+        std::shared_ptr<RankListMenu> menu;
+        engine::Size rectSize;
+        engine::Vec2 buttonOffset;
+        std::set<std::string> button2Frames;
+    };
+    const Case cases[] = {
+        {"the earlier screen's", menu, *engine::Sprite::imageSize("btn-bydr01.png"), {0, 0},
+         {"btn-jqdr03.png", "btn-jqdr01.png"}},
+        {"beside the live screen", beside, *engine::Sprite::imageSize("common_coin.png"), {-6, -10},
+         {"common_coin.png"}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(c.menu->m_vctBtnRect.size(), 5u) << c.what;
+        for (std::size_t i = 0; i < 5; ++i) {
+            const auto& rect = c.menu->m_vctBtnRect[i];
+            EXPECT_EQ(rect.size, c.rectSize) << c.what << " " << i;
+            EXPECT_EQ(rect.origin.y, 460 - static_cast<double>(i) * (c.rectSize.height + 5)) << c.what << " " << i;
+            EXPECT_EQ(c.menu->m_vctLayers[i]->getPosition(), rect.origin + c.buttonOffset) << c.what << " " << i;
+        }
+        EXPECT_EQ(framesOf(*c.menu->m_vctLayers[1]), c.button2Frames) << c.what;
+    }
+    // The rectangles, not the buttons, take the touches.
+    menu->removeFromParent();
+    const auto& third = beside->m_vctBtnRect[2];
+    std::vector<int> besideChosen;
+    beside->registerCallbackFunc(std::make_shared<std::function<void(int)>>([&](int n) { besideChosen.push_back(n); }));
+    touch({third.midX(), third.midY()}, {third.midX(), third.midY()});
+    EXPECT_EQ(besideChosen, std::vector<int>{3});
 }
 
 TEST_F(RankListMenuTest, AListenerRegisteredTwiceIsCalledTwice)

@@ -8,9 +8,11 @@
 #include "engine/ui/EditBox.h"
 #include "host/CallLine.h"
 #include "host/Host.h"
+#include "sim/ScenarioParser.h"
 #include "sim/SimHost.h"
 #include "src/net/CommandHandler.h"
 #include "src/ui/BaseLayer.h"
+#include "src/util/RandomSource.h"
 #include "src/util/protobuf/ProtobufHelper.h"
 #include "tests/sim/SimSessionFixture.h"
 
@@ -143,15 +145,15 @@ void fetch(std::string target)
 const EntryTable& testEntries()
 {
     static const EntryTable table({
-        EntryTable::entry("openScreen", &openScreen),
-        EntryTable::entry("screenForTheHost", &screenForTheHost),
-        EntryTable::entry("openPopupIn", &openPopupIn),
-        EntryTable::entry("sendTwice", &sendTwice),
-        EntryTable::entry("sendItem", &sendItem),
-        EntryTable::entry("openButton", &openButton),
-        EntryTable::entry("openPad", &openPad),
-        EntryTable::entry("openForm", &openForm),
-        EntryTable::entry("fetch", &fetch),
+        EntryTable::entry("openScreen", &openScreen, {"NAME"}),
+        EntryTable::entry("screenForTheHost", &screenForTheHost, {"NAME"}),
+        EntryTable::entry("openPopupIn", &openPopupIn, {"SCREEN"}),
+        EntryTable::entry("sendTwice", &sendTwice, {"CMD"}),
+        EntryTable::entry("sendItem", &sendItem, {"CMD"}),
+        EntryTable::entry("openButton", &openButton, {"MODAL"}),
+        EntryTable::entry("openPad", &openPad, {}),
+        EntryTable::entry("openForm", &openForm, {}),
+        EntryTable::entry("fetch", &fetch, {"TARGET"}),
     });
     return table;
 }
@@ -163,7 +165,7 @@ TEST_F(ScenarioRunnerTest, AReplyIsOfferedToEveryOpenScreenInOrder)
     ASSERT_EQ(run("call openScreen first\n"
                   "call openScreen second\n"
                   "reply 5 CodecTest.Item {\"id\": 3}\n"
-                  "expect server: reply 5 {\"id\":3}\n",
+                  "expect server: reply 5 delivered\n",
                   testEntries()),
               0)
         << errors.str() << out.str();
@@ -185,7 +187,7 @@ TEST_F(ScenarioRunnerTest, ServedRepliesComeAfterTheSendReturnedOneAFrame)
 
 TEST_F(ScenarioRunnerTest, AReplyNobodySubscribedToIsDropped)
 {
-    EXPECT_EQ(run("reply-raw 6 00ff\nexpect server: reply 6 00ff dropped: nobody subscribed to 6\n", testEntries()), 0)
+    EXPECT_EQ(run("reply-raw 6 00ff\nexpect server: reply 6 dropped: nobody subscribed to 6\n", testEntries()), 0)
         << errors.str() << out.str();
 }
 
@@ -294,6 +296,55 @@ TEST_F(ScenarioRunnerTest, FieldsAndItemsSetTheHostsRecordAndThePasswordNeverSho
     EXPECT_EQ(out.str().find("pw-123456"), std::string::npos) << out.str();
 }
 
+TEST_F(ScenarioRunnerTest, AnUnscriptedPathsNotFoundIsToldOncePerPathNamingIt)
+{
+    ASSERT_EQ(run("call fetch /nothing?page=1\ncall fetch /nothing?page=2\ncall fetch /other\n", testEntries()), 0)
+        << errors.str() << out.str();
+    const auto text = out.str();
+    const std::string told = "sim: the web server answered 404 to /nothing: no `web /nothing STATUS JSON|@FILE` line";
+    EXPECT_NE(text.find(told), std::string::npos) << text;
+    EXPECT_EQ(text.find(told), text.rfind(told)) << text;
+    EXPECT_NE(text.find("404 to /other"), std::string::npos) << text;
+}
+
+TEST_F(ScenarioRunnerTest, TreeWithBoundsGivesEachNodesWindowRectangleYUp)
+{
+    ASSERT_EQ(run("call openForm\ntree --bounds form\n", testEntries()), 0) << errors.str() << out.str();
+    EXPECT_NE(out.str().find("  EditBox password \"\" at 468,280 size 200x40 (y up)\n"), std::string::npos)
+        << out.str();
+}
+
+TEST_F(ScenarioRunnerTest, SeedFixesWhatTheRandomSourceDraws)
+{
+    const auto draws = [] {
+        std::vector<std::int64_t> drawn;
+        for (int i = 0; i < 8; ++i) drawn.push_back(util_get_random_num(1, 1000));
+        return drawn;
+    };
+    ASSERT_EQ(run("seed 42\n", testEntries()), 0) << errors.str();
+    const auto first = draws();
+    ASSERT_EQ(run("seed 42\n", testEntries()), 0) << errors.str();
+    EXPECT_EQ(draws(), first);
+}
+
+TEST_F(ScenarioRunnerTest, HelpListsEveryCommandWithItsSyntaxAsTheReadmeDoes)
+{
+    ScenarioRunner runner(*session, testEntries(), {LOBBY_TEST_DATA_DIR, snapshots.path()});
+    std::istringstream in("help\n");
+    std::ostringstream prompt;
+    ScriptLoop::runInteractive(runner, session->transcript(), in, prompt);
+    std::ifstream file(std::string(LOBBY_TEST_DATA_DIR) + "/../../sim/README.md");
+    const std::string readme((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(readme.empty());
+    for (const auto& usage : ScenarioParser::usage()) {
+        EXPECT_NE(out.str().find(usage + "\n"), std::string::npos) << usage;
+        auto row = usage;
+        // A table cell writes the bar of "JSON|@FILE" escaped.
+        for (auto bar = row.find('|'); bar != std::string::npos; bar = row.find('|', bar + 2)) row.insert(bar, "\\");
+        EXPECT_NE(readme.find("| `" + row + "` |"), std::string::npos) << usage << " is not in sim/README.md";
+    }
+}
+
 TEST_F(ScenarioRunnerTest, TickAdvancesTheVirtualClockInFrames)
 {
     ASSERT_EQ(run("tick 0.5\n", testEntries()), 0) << errors.str();
@@ -323,8 +374,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FailingLine{"failed_expect", "# a comment\n\nexpect nothing like this",
                     "test.scn:3: expected \"nothing like this\""},
-        FailingLine{"unknown_entry", "call noSuchEntry", "test.scn:1: unknown entry \"noSuchEntry\""},
-        FailingLine{"entry_arity", "call openScreen", "test.scn:1: openScreen takes 1 argument(s), not 0"},
+        FailingLine{"unknown_entry", "call openScren a",
+                    "test.scn:1: unknown entry \"openScren\" (did you mean \"openScreen\"?). Valid entries: openScreen, "
+                    "screenForTheHost, openPopupIn,"},
+        FailingLine{"unknown_entry_far_from_any", "call frobnicate", "unknown entry \"frobnicate\". Valid entries: openScreen,"},
+        FailingLine{"typo_command", "tcik 1", "test.scn:1: unknown command \"tcik\" (did you mean \"tick\"?). `help` lists"},
+        FailingLine{"tap_outside_the_window", "tap-at 1137 10",
+                    "tap-at: 1137,10 (y up) lies outside the window (x from 0 to 1136, y from 0 to 640)"},
+        FailingLine{"tap_below_the_window", "tap-at 10 -1", "tap-at: 10,-1 (y up) lies outside the window"},
+        FailingLine{"release_query_nothing_held", "release /p?page=3", "release: no request to /p?page=3 is held with that query"},
+        FailingLine{"entry_arity", "call openScreen", "test.scn:1: openScreen takes 1 argument(s), not 0: NAME (a text)"},
         FailingLine{"entry_argument_type", "call sendTwice five",
                     "sendTwice: argument 1 must be a whole number, not \"five\""},
         FailingLine{"unknown_node", "tap ghost", "test.scn:1: no visible node named or typed \"ghost\""},
@@ -344,11 +403,31 @@ TEST_F(ScenarioRunnerTest, ExpectLooksOnlyAtWhatWasPrintedSinceThePreviousExpect
     EXPECT_NE(errors.str().find("test.scn:3:"), std::string::npos) << errors.str();
 }
 
-TEST_F(ScenarioRunnerTest, ExpectDoesNotSeeEchoedCommandsOrNotes)
+struct UnseenText {
+    std::string what;
+    std::string script;
+    std::string printed;  // shown, yet not for `expect`
+    std::string expected;
+};
+
+void PrintTo(const UnseenText& c, std::ostream* out) { *out << c.what; }
+
+class ExpectIgnores : public SimSessionFixture, public ::testing::WithParamInterface<UnseenText> {};
+
+// `expect` checks what the system made of a scenario, never the scenario's own text.
+TEST_P(ExpectIgnores, TheScenariosOwnText)
 {
-    EXPECT_EQ(run("call openButton false\ntap okbtn\nexpect tapping\n", testEntries()), 1);
-    EXPECT_NE(out.str().find("sim: tapping Button \"okbtn\" at 568,320"), std::string::npos) << out.str();
+    EXPECT_EQ(run(GetParam().script + "\nexpect " + GetParam().expected + "\n", testEntries()), 1);
+    EXPECT_NE(out.str().find(GetParam().printed), std::string::npos) << out.str();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ExpectIgnores,
+    ::testing::Values(UnseenText{"note", "call openButton false\ntap okbtn", "sim: tapping Button \"okbtn\" at 568,320 (y up)",
+                                 "tapping"},
+                      UnseenText{"echo", "tick 0.25", "> tick 0.25", "tick"},
+                      UnseenText{"reply_body", "call openScreen a\nreply 5 CodecTest.Item {\"name\": \"丙\"}",
+                                 "server: reply 5 delivered; body {\"name\":\"丙\"}", "丙"}));
 
 TEST_F(ScenarioRunnerTest, InteractiveModeReportsABadLineAndGoesOn)
 {

@@ -28,6 +28,28 @@ protected:
         return answer.value_or(engine::HttpResponse{});
     }
 
+    // Polls the client until `condition` holds or 10 s have passed.
+    template <class Condition>
+    void pollUntil(Condition condition)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!condition() && std::chrono::steady_clock::now() < deadline) {
+            client.poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    // Starts a get of each target; `done` gets the target once answered.
+    void start(const std::vector<std::string>& targets, std::vector<std::string>& done)
+    {
+        for (const auto& target : targets) {
+            client.get({server.baseUrl() + target, 20},
+                       [&done, target](const engine::HttpResponse& response) {
+                           if (response.completed) done.push_back(target);
+                       });
+        }
+    }
+
     std::vector<std::string> logged()
     {
         std::lock_guard lock(mutex);
@@ -96,16 +118,7 @@ TEST_F(WebActivityServerTest, HeldRequestsWaitUntilReleasedOldestFirstOrAllAtOnc
     server.setAnswer("/held", 200, "{}");
     server.hold("/held");
     std::vector<std::string> done;
-    for (const char* target : {"/held?n=1", "/held?n=2", "/held?n=3"}) {
-        client.get({server.baseUrl() + target, 5}, [&done, target](const engine::HttpResponse&) { done.push_back(target); });
-    }
-    const auto pollUntil = [&](auto condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition() && std::chrono::steady_clock::now() < deadline) {
-            client.poll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    };
+    start({"/held?n=1", "/held?n=2", "/held?n=3"}, done);
     pollUntil([&] { return server.heldCount() == 3; });
     EXPECT_TRUE(done.empty());
 
@@ -120,6 +133,60 @@ TEST_F(WebActivityServerTest, HeldRequestsWaitUntilReleasedOldestFirstOrAllAtOnc
     pollUntil([&] { return done.size() == 3; });
     EXPECT_EQ(server.heldCount(), 0U);
     EXPECT_EQ(get("/held").status, 200) << "a released path is held no more";
+}
+
+TEST_F(WebActivityServerTest, AReleaseWithAQueryCountsOnlyTheHeldRequestsHoldingIt)
+{
+    server.setAnswer("/p", 200, "{}");
+    server.hold("/p");
+    std::vector<std::string> done;
+    start({"/p?page=3&n=1"}, done);
+    pollUntil([&] { return server.heldCount() == 1; });
+    start({"/p?page=1"}, done);
+    pollUntil([&] { return server.heldCount() == 2; });
+    start({"/p?page=3&n=2"}, done);
+    pollUntil([&] { return server.heldCount() == 3; });
+
+    EXPECT_EQ(server.release("/p?page=3", 2), 1U);
+    pollUntil([&] { return done.size() == 1; });
+    EXPECT_EQ(done, (std::vector<std::string>{"/p?page=3&n=2"}));
+    EXPECT_EQ(server.release("/p?page=9"), 0U);
+    EXPECT_EQ(server.release("/p?page=3"), 1U);
+    pollUntil([&] { return done.size() == 2; });
+    EXPECT_EQ(server.heldCount(), 1U) << "page 1 is still held";
+    start({"/p?page=3&n=3"}, done);
+    pollUntil([&] { return server.heldCount() == 2; });
+    EXPECT_EQ(server.heldCount(), 2U) << "a release with a query goes on holding the path";
+    EXPECT_EQ(server.release("/p"), 2U);
+    pollUntil([&] { return done.size() == 4; });
+}
+
+TEST_F(WebActivityServerTest, ServesManyRequestsInFlightWhileManyMoreAreHeld)
+{
+    constexpr int kEach = 128;
+    server.setAnswer("/held", 200, "{}");
+    server.setAnswer("/free", 200, "{}");
+    server.hold("/held");
+    std::vector<std::string> held;
+    std::vector<std::string> free;
+    std::vector<std::string> heldTargets;
+    std::vector<std::string> freeTargets;
+    for (int i = 0; i < kEach; ++i) {
+        heldTargets.push_back("/held?n=" + std::to_string(i));
+        freeTargets.push_back("/free?n=" + std::to_string(i));
+    }
+    start(heldTargets, held);
+    pollUntil([&] { return server.heldCount() == kEach; });
+    ASSERT_EQ(server.heldCount(), std::size_t{kEach});
+
+    start(freeTargets, free);
+    pollUntil([&] { return free.size() == kEach; });
+    EXPECT_EQ(free.size(), std::size_t{kEach});
+    EXPECT_TRUE(held.empty());
+
+    EXPECT_EQ(server.release("/held"), std::size_t{kEach});
+    pollUntil([&] { return held.size() == kEach; });
+    EXPECT_EQ(held.size(), std::size_t{kEach});
 }
 
 }  // namespace

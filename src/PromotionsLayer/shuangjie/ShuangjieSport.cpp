@@ -18,13 +18,13 @@ constexpr double kCloseInset = 5;
 constexpr double kFontSize = 20;
 constexpr const char* kFont = "Arial";
 constexpr engine::Color3B kOwnLineColour{255, 0, 0};
-// The list's share of the background, and its lower-left corner on it:
-// above the own-place line, its rows left of the scroll bar.
+// The list's share of the background, and its left edge on it: its rows
+// left of the scroll bar.
 constexpr double kListWidthShare = 0.9;
 constexpr double kListHeightShare = 0.65;
-constexpr engine::Vec2 kListOrigin{20, 60};
+constexpr double kListLeft = 20;
 // The bar is a window-sized layer centred here: its track stands right of
-// the rows.
+// the rows, its middle half a window below this point.
 constexpr engine::Vec2 kScrollBarCentre{1009, 560};
 constexpr const char* kTrackImage = "src/PromotionsLayer/res/shuangjiesport/scrollbar/vr_slider_bg.png";
 constexpr const char* kSliderImage = "src/PromotionsLayer/res/shuangjiesport/scrollbar/bg-phb-lbt.png";
@@ -91,7 +91,9 @@ void ShuangjieSport::addList()
     tableView = engine::ui::TableView::create({board.width * kListWidthShare, board.height * kListHeightShare},
                                               kRowSize);
     tableView->setName("rankList");
-    tableView->setPosition(kListOrigin);
+    // Level with the bar's track, which spans the list's height about its middle.
+    const double trackMiddle = kScrollBarCentre.y - gWinSize.height / 2;
+    tableView->setPosition(kListLeft, trackMiddle - tableView->getViewSize().height / 2);
     // Pulled past its end, the list springs back; the pull asks for a page.
     tableView->setBounceEnabled(true);
     tableView->setDataSource(tableSource(self<ShuangjieSport>(), &ShuangjieSport::rowCount, &ShuangjieSport::rowAt));

@@ -9,22 +9,28 @@
 namespace ranklist::earlier {
 namespace {
 
-struct Frames {
-    std::string_view normal;
-    std::string_view pressed;
+constexpr RankListMenuLook kEarlierLook{
+    {{{"btn-thb03.png", "btn-thb01.png"},
+      {"btn-jqdr03.png", "btn-jqdr01.png"},
+      {"btn-bydr03.png", "btn-bydr01.png"},
+      {"btn-zxsc03.png", "btn-zxsc01.png"},
+      {"btn-mrph03.png", "btn-mrph01.png"}}},
+    "btn-bydr01.png",
+    {0, 0},
 };
-constexpr Frames kFrames[RankListMenu::kButtons] = {
-    {"btn-thb03.png", "btn-thb01.png"},   {"btn-jqdr03.png", "btn-jqdr01.png"}, {"btn-bydr03.png", "btn-bydr01.png"},
-    {"btn-zxsc03.png", "btn-zxsc01.png"}, {"btn-mrph03.png", "btn-mrph01.png"},
-};
-constexpr std::string_view kSizeFrame = "btn-bydr01.png";
+static_assert(kEarlierLook.frames.size() == RankListMenu::kButtons);
 constexpr double kLeft = 40;
 constexpr double kTop = 440;
 constexpr double kGap = 5;
 
 }  // namespace
 
-std::shared_ptr<RankListMenu> RankListMenu::create(engine::Vec2 origin) { return open<RankListMenu>(origin); }
+const RankListMenuLook& RankListMenu::earlierLook() { return kEarlierLook; }
+
+std::shared_ptr<RankListMenu> RankListMenu::create(engine::Vec2 origin, const RankListMenuLook& look)
+{
+    return open<RankListMenu>(origin, look);
+}
 
 std::shared_ptr<TwoLookButton> RankListMenu::createItem(std::string_view normalFrame, std::string_view pressedFrame)
 {
@@ -33,13 +39,14 @@ std::shared_ptr<TwoLookButton> RankListMenu::createItem(std::string_view normalF
 
 void RankListMenu::init()
 {
-    const auto size = engine::Sprite::imageSize(kSizeFrame).value_or(engine::Size{});
+    const auto size = engine::Sprite::imageSize(look_.sizeFrame).value_or(engine::Size{});
     for (int i = 1; i <= kButtons; ++i) {
         const engine::Vec2 corner{m_pos.x + kLeft, m_pos.y + kTop - (i - 1) * (size.height + kGap)};
         m_vctBtnRect.push_back({corner, size});
-        auto button = createItem(kFrames[i - 1].normal, kFrames[i - 1].pressed);
+        const auto& frames = look_.frames[static_cast<std::size_t>(i - 1)];
+        auto button = createItem(frames.normal, frames.pressed);
         button->setName("kindBtn" + std::to_string(i));
-        button->setPosition(corner);
+        button->setPosition(corner + look_.buttonOffset);
         button->onpress(i == m_curSel);
         addChild(button);
         m_vctLayers.push_back(std::move(button));

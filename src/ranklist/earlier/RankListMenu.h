@@ -3,6 +3,7 @@
 #include "engine/Geometry.h"
 #include "src/ui/BaseLayer.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -12,6 +13,17 @@ class TwoLookButton;
 
 namespace ranklist::earlier {
 
+// What the menu's buttons show and where they stand on their rectangles.
+struct RankListMenuLook {
+    struct Frames {
+        std::string_view normal;
+        std::string_view pressed;
+    };
+    std::array<Frames, 5> frames;  // button 1 first
+    std::string_view sizeFrame;    // the rectangles take this frame's size
+    engine::Vec2 buttonOffset;     // of a button from its rectangle's lower-left corner
+};
+
 // The column of five kind buttons at the left of the earlier leaderboard
 // screen, button 1 at the top. A tap presses a button and tells every
 // listener its number; the menu knows nothing of the lists.
@@ -20,8 +32,11 @@ public:
     using Listener = std::shared_ptr<std::function<void(int)>>;
     static constexpr int kButtons = 5;
 
-    static std::shared_ptr<RankListMenu> create(engine::Vec2 origin);
-    explicit RankListMenu(engine::Vec2 origin) : m_pos(origin) {}
+    // The earlier screen's look: its kind pictures, each button on its rectangle.
+    static const RankListMenuLook& earlierLook();
+
+    static std::shared_ptr<RankListMenu> create(engine::Vec2 origin, const RankListMenuLook& look = earlierLook());
+    RankListMenu(engine::Vec2 origin, const RankListMenuLook& look) : m_pos(origin), look_(look) {}
 
     std::string_view typeName() const override { return "RankListMenu"; }
     void init() override;
@@ -41,6 +56,9 @@ public:
     std::vector<engine::Rect> m_vctBtnRect;
     int m_curSel = 1;
     engine::Vec2 m_pos;
+
+private:
+    RankListMenuLook look_;
 };
 
 }  // namespace ranklist::earlier

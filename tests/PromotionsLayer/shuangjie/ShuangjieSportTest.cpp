@@ -3,10 +3,12 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/TouchDispatcher.h"
+#include "engine/ui/Scale9Sprite.h"
 #include "engine/ui/TableView.h"
 #include "src/PromotionsLayer/shuangjie/ShuangjieRankRow.h"
 #include "src/PromotionsLayer/shuangjie/ShuangjieSheet.h"
 #include "src/entries.h"
+#include "src/ui/ScrollBarzidi.h"
 #include "tests/support/ScreenTest.h"
 
 #include <gmock/gmock.h>
@@ -263,6 +265,27 @@ TEST_F(ShuangjieSportTest, CloseButtonRemovesThePage)
     auto page = openPage();
     tap(page->sprotbg->getChildByName("closeBtn"));
     EXPECT_EQ(page->getParent(), nullptr);
+}
+
+TEST_F(ShuangjieSportTest, TheBoardFitsTheWindowAndTheBarsTrackRunsBesideTheList)
+{
+    auto page = openPage();
+    const auto inWindow = [](const engine::Rect& box) {
+        return box.minX() >= 0 && box.minY() >= 0 && box.maxX() <= 1136 && box.maxY() <= 640;
+    };
+    EXPECT_TRUE(inWindow(page->sprotbg->getWorldBoundingBox()));
+    EXPECT_TRUE(inWindow(page->sprotbg->getChildByName("closeBtn")->getWorldBoundingBox()));
+    std::shared_ptr<ScrollBarzidi> bar;
+    for (const auto& child : page->sprotbg->getChildren()) {
+        if (auto found = std::dynamic_pointer_cast<ScrollBarzidi>(child)) bar = found;
+    }
+    ASSERT_NE(bar, nullptr);
+    const auto track = bar->m_pBg->getWorldBoundingBox();
+    const auto list = page->tableView->getWorldBoundingBox();
+    EXPECT_DOUBLE_EQ(track.minY(), list.minY());
+    EXPECT_DOUBLE_EQ(track.maxY(), list.maxY());
+    EXPECT_GE(track.minX(), list.minX() + ShuangjieSport::kRowSize.width) << "the track stands right of the rows";
+    EXPECT_LE(track.maxX(), page->sprotbg->getWorldBoundingBox().maxX());
 }
 
 TEST_F(ShuangjieSportTest, HostEntryLoadsTheEventsFramesItself)
