@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <future>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -19,10 +20,28 @@ constexpr std::string_view kRoundsFlag = "--rounds=";
 // Short runs, many rounds: the median then needs no long quiet spell.
 constexpr std::string_view kDefaultMinTime = "--benchmark_min_time=0.05";
 
+// The side's median and minimum; std::nullopt when a benchmark of it did not run.
+std::optional<SampleReporter::Summary> timeOf(const SampleReporter& reporter, const BenchTime& time)
+{
+    SampleReporter::Summary total;
+    for (const auto* names : {&time.added, &time.taken}) {
+        const double sign = names == &time.added ? 1 : -1;
+        for (const auto& name : *names) {
+            const auto part = reporter.summary(name);
+            if (!part) return std::nullopt;
+            total.median += sign * part->median;
+            total.minimum += sign * part->minimum;
+            // The units of the side's first benchmark.
+            if (total.units == 0) total.units = part->units;
+        }
+    }
+    return total;
+}
+
 void printRatio(const SampleReporter& reporter, const BenchRatio& ratio)
 {
-    const auto top = reporter.summary(ratio.numerator);
-    const auto bottom = reporter.summary(ratio.denominator);
+    const auto top = timeOf(reporter, ratio.numerator);
+    const auto bottom = timeOf(reporter, ratio.denominator);
     std::printf("%s: ", ratio.label.c_str());
     if (!top || !bottom) {
         std::printf("not measured\n");

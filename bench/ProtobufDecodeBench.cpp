@@ -1,7 +1,7 @@
 // A reply of many small items decoded into a field table, bare and with
-// every field of every item read (through views and through the keyed
-// read), against protoc-generated code parsing the same bytes on the heap
-// and on an arena and reading the same fields.
+// every field of every item read (through the keyed read the screens use,
+// and through views), against protoc-generated code parsing the same bytes
+// on the heap and on an arena and reading the same fields.
 #include "DecodeBench.pb.h"
 #include "bench/BenchMain.h"
 #include "src/util/protobuf/ProtobufCodec.h"
@@ -132,12 +132,15 @@ void BM_DecodeViewReads(benchmark::State& state)
     });
 }
 
-void BM_DecodeKeyedReads(benchmark::State& state)
+// The screens' form: each field read for its own type, value or nothing.
+void BM_DecodeReads(benchmark::State& state)
 {
     eachIteration(state, [](const std::string& bytes) {
         return decodeAndRead(bytes, [](const FieldTable& item) {
-            return item.intAt("id") + item.intAt("item_id") + item.intAt("count") + item.intAt("price") +
-                   item.intAt("type") + item.intAt("state") + item.intAt("expire_time");
+            return item.read<std::int32_t>("id").value_or(0) + item.read<std::int64_t>("item_id").value_or(0) +
+                   item.read<std::int32_t>("count").value_or(0) + item.read<std::int64_t>("price").value_or(0) +
+                   item.read<std::int32_t>("type").value_or(0) + item.read<std::int32_t>("state").value_or(0) +
+                   item.read<std::int64_t>("expire_time").value_or(0);
         });
     });
 }
@@ -146,21 +149,21 @@ BENCHMARK(BM_GeneratedHeap)->Apply(atItemCounts);
 BENCHMARK(BM_GeneratedArena)->Apply(atItemCounts);
 BENCHMARK(BM_Decode)->Apply(atItemCounts);
 BENCHMARK(BM_DecodeViewReads)->Apply(atItemCounts);
-BENCHMARK(BM_DecodeKeyedReads)->Apply(atItemCounts);
+BENCHMARK(BM_DecodeReads)->Apply(atItemCounts);
 
 }  // namespace
 
 std::vector<BenchRatio> benchRatios()
 {
     return {
-        {"1,000 items: decode + keyed reads / generated heap parse + reads", "BM_DecodeKeyedReads/1000",
+        {"1,000 items: decode + the screens' reads / generated heap parse + reads", "BM_DecodeReads/1000",
          "BM_GeneratedHeap/1000", 1.5},
         {"1,000 items: decode + view reads / generated heap parse + reads", "BM_DecodeViewReads/1000",
          "BM_GeneratedHeap/1000", {}},
-        {"1,000 items: decode + keyed reads / generated arena parse + reads", "BM_DecodeKeyedReads/1000",
+        {"1,000 items: decode + the screens' reads / generated arena parse + reads", "BM_DecodeReads/1000",
          "BM_GeneratedArena/1000", {}},
         {"1,000 items: bare decode / generated arena parse + reads", "BM_Decode/1000", "BM_GeneratedArena/1000", {}},
-        {"100,000 items: decode + keyed reads / generated heap parse + reads", "BM_DecodeKeyedReads/100000",
+        {"100,000 items: decode + the screens' reads / generated heap parse + reads", "BM_DecodeReads/100000",
          "BM_GeneratedHeap/100000", {}},
         {"bare decode: 100,000 items / 10,000", "BM_Decode/100000", "BM_Decode/10000", {}},
     };

@@ -70,6 +70,7 @@ void BackpackCells::classify(const std::vector<PropRecord>& props, const IsForSa
 void BackpackCells::sortByTypeAndId()
 {
     std::array<std::vector<PropCell*>, kTypeCount> groups;
+    for (auto& group : groups) group.reserve(m_tempProps->cells.size());
     for (PropCell* cell : m_tempProps->cells) {
         if (knownType(cell->type)) groups[static_cast<std::size_t>(cell->type)].push_back(cell);
     }
@@ -86,6 +87,9 @@ void BackpackCells::sortByTypeAndId()
 void BackpackCells::sortData()
 {
     std::int32_t index = 0;
+    for (std::size_t page = 1; page < m_classifyDatas.size(); ++page) {
+        m_classifyDatas[page]->cells.reserve(m_tempProps->cells.size());
+    }
     for (PropCell* cell : m_tempProps->cells) {
         if (!knownType(cell->type)) continue;
         cell->dataIndex = ++index;

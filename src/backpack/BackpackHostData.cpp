@@ -1,6 +1,7 @@
 #include "src/backpack/BackpackHostData.h"
 
 #include "host/Host.h"
+#include "src/config/ItemAttribute.h"
 
 namespace BackpackHost {
 
@@ -13,6 +14,15 @@ std::string itemText(int attribute, std::int64_t itemId)
 {
     return host::current().host_call_get_backpackinfo(attribute, itemId).toString();
 }
+
+CatalogueTexts catalogueTexts(std::int64_t itemId)
+{
+    // Braced: read in the order written.
+    return CatalogueTexts{itemText(ItemAttribute::NAME, itemId), itemText(ItemAttribute::ICON, itemId),
+                          itemText(ItemAttribute::DESCRIPTION, itemId)};
+}
+
+bool isForSale(std::int64_t itemId) { return itemNumber(ItemAttribute::BUY_CURRENCY, itemId) != ItemCurrency::NONE; }
 
 void playSound(int sound) { host::current().host_play_music(sound); }
 

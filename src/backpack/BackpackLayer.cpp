@@ -43,19 +43,6 @@ constexpr std::uint8_t kDimAlpha = 204;
 constexpr const char* kMenuBoardFrame = "common_iconboard00.png";
 constexpr const char* kShopQuery = "gametoaddr=detail&shopid=";
 
-BackpackModel::Catalogue hostCatalogue()
-{
-    return {
-        .texts =
-            [](std::int64_t id) {
-                // Braced: read in the order written.
-                return CatalogueTexts{itemText(ItemAttribute::NAME, id), itemText(ItemAttribute::ICON, id),
-                                      itemText(ItemAttribute::DESCRIPTION, id)};
-            },
-        .isForSale = [](std::int64_t id) { return itemNumber(ItemAttribute::BUY_CURRENCY, id) != ItemCurrency::NONE; },
-    };
-}
-
 template <class Request>
 std::optional<Request> answered(RequestsOut<Request>& out, int command)
 {
@@ -76,7 +63,7 @@ std::shared_ptr<Dialog> stillOpen(const std::weak_ptr<Dialog>& dialog)
 
 }  // namespace
 
-BackpackLayer::BackpackLayer() : m_model(hostCatalogue()) {}
+BackpackLayer::BackpackLayer() : m_model({&BackpackHost::catalogueTexts, &BackpackHost::isForSale}) {}
 
 std::shared_ptr<BackpackLayer> BackpackLayer::create()
 {

@@ -29,6 +29,9 @@ TEST(PropRecordTest, ReadsTheListFieldsWhateverElseTheItemCarries)
          {7, 4, 0, 0, 0, 0, 0}},
         {"numbers written as text", {{"id", "42"}, {"count", "3"}, {"sell", "no"}}, {42, 3, 0, 0, 0, 0, 0}},
         {"absent fields read as 0", {{"id", 5}}, {5, 0, 0, 0, 0, 0, 0}},
+        {"a kind or level outside 32 bits, or a fraction, is refused, never narrowed",
+         {{"id", 6}, {"type", 4294967297LL}, {"itemlevel", 1.5}, {"count", 2}},
+         {6, 2, 0, 0, 0, 0, 0}},
         {"a list instead of an item", json::array({1, 2, 3}), {0, 0, 0, 0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
@@ -43,24 +46,23 @@ TEST(PropRecordTest, ReadsTheListFieldsWhateverElseTheItemCarries)
     }
 }
 
-TEST(CatalogueTextTableTest, EarlierTextsStayReadableWhileTheTableGrows)
+TEST(CatalogueTextTableTest, KeepsEachTextAsHandedOverWhileTheTableGrows)
 {
     CatalogueTextTable table;
-    const std::string longText(CatalogueTextTable::kBlockChars + 10, 'd');
-    const auto first = table.add({"道具1", "Picture_Gift01", "礼包内包含：1000金币"});
+    std::string description(200, 'd');
+    const char* handedOver = description.data();
+    const auto first = table.add({"道具1", "Picture_Gift01", std::move(description)});
     const auto empty = table.add({"", "", ""});
-    const auto huge = table.add({"big", "", longText});
-    // Enough entries to fill several blocks.
     std::vector<std::uint32_t> more;
     for (int i = 0; i < 5000; ++i) more.push_back(table.add({"name" + std::to_string(i), "icon", std::string(40, 'x')}));
 
     const auto view = table.at(first);
     EXPECT_EQ(view.name, "道具1");
     EXPECT_EQ(view.displayid, "Picture_Gift01");
-    EXPECT_EQ(view.discrip, "礼包内包含：1000金币");
+    EXPECT_EQ(view.discrip, std::string(200, 'd'));
+    // Moved in, never copied: the host's own characters.
+    EXPECT_EQ(view.discrip.data(), handedOver);
     EXPECT_TRUE(table.at(empty).name.empty() && table.at(empty).displayid.empty() && table.at(empty).discrip.empty());
-    EXPECT_EQ(table.at(huge).name, "big");
-    EXPECT_EQ(table.at(huge).discrip, longText);
     EXPECT_EQ(table.at(more.back()).name, "name4999");
     EXPECT_EQ(table.at(more.back()).discrip, std::string(40, 'x'));
     EXPECT_TRUE(table.at(CatalogueTextTable::kNone).name.empty());

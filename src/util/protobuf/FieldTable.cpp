@@ -57,7 +57,11 @@ bool sameKey(const FieldNode& member, std::string_view wanted, std::uint8_t want
     const std::string& name = *member.key;
     // Only long names need their own length compared.
     if (wantedLength == FieldNode::kLongKey && name.size() != wanted.size()) return false;
-    return std::memcmp(name.data(), wanted.data(), wanted.size()) == 0;
+    // Field names are short: a call to memcmp would cost more than the compare.
+    for (std::size_t i = 1; i < wanted.size(); ++i) {
+        if (name[i] != wanted[i]) return false;
+    }
+    return true;
 }
 
 // Inlined into every reader, keyed or through a view: a call per look-up
@@ -327,8 +331,10 @@ std::optional<T> integralOf(const FieldNode& node, std::string_view key)
     }
 }
 
+// Out of line: what it inlines to build refusals would give every read a
+// large frame and its answer a trip through memory.
 template <class T>
-std::optional<T> valueOf(const FieldNode& node, std::string_view key)
+[[gnu::noinline]] std::optional<T> valueOf(const FieldNode& node, std::string_view key)
 {
     if constexpr (std::is_same_v<T, bool>) {
         if (node.kind == FieldKind::Bool) return node.boolean;
@@ -359,27 +365,37 @@ std::optional<T> valueOf(const FieldNode& node, std::string_view key)
 }  // namespace
 
 template <class T>
-std::optional<T> FieldTable::read(std::string_view key) const
+bool FieldTable::readInto(std::string_view key, T& value) const
 {
     const FieldNode* node = member(key);
-    if (!node) return std::nullopt;
-    return valueOf<T>(*node, key);
+    if (!node) return false;
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        // The usual case: a whole number that fits.
+        if (node->kind == FieldKind::Integer && !node->isUnsigned && std::in_range<T>(node->integer)) {
+            value = static_cast<T>(node->integer);
+            return true;
+        }
+    }
+    auto read = valueOf<T>(*node, key);
+    if (!read) return false;
+    value = std::move(*read);
+    return true;
 }
 
-template std::optional<signed char> FieldTable::read(std::string_view) const;
-template std::optional<unsigned char> FieldTable::read(std::string_view) const;
-template std::optional<short> FieldTable::read(std::string_view) const;
-template std::optional<unsigned short> FieldTable::read(std::string_view) const;
-template std::optional<int> FieldTable::read(std::string_view) const;
-template std::optional<unsigned> FieldTable::read(std::string_view) const;
-template std::optional<long> FieldTable::read(std::string_view) const;
-template std::optional<unsigned long> FieldTable::read(std::string_view) const;
-template std::optional<long long> FieldTable::read(std::string_view) const;
-template std::optional<unsigned long long> FieldTable::read(std::string_view) const;
-template std::optional<bool> FieldTable::read(std::string_view) const;
-template std::optional<double> FieldTable::read(std::string_view) const;
-template std::optional<std::string_view> FieldTable::read(std::string_view) const;
-template std::optional<std::string> FieldTable::read(std::string_view) const;
+template bool FieldTable::readInto(std::string_view, signed char&) const;
+template bool FieldTable::readInto(std::string_view, unsigned char&) const;
+template bool FieldTable::readInto(std::string_view, short&) const;
+template bool FieldTable::readInto(std::string_view, unsigned short&) const;
+template bool FieldTable::readInto(std::string_view, int&) const;
+template bool FieldTable::readInto(std::string_view, unsigned&) const;
+template bool FieldTable::readInto(std::string_view, long&) const;
+template bool FieldTable::readInto(std::string_view, unsigned long&) const;
+template bool FieldTable::readInto(std::string_view, long long&) const;
+template bool FieldTable::readInto(std::string_view, unsigned long long&) const;
+template bool FieldTable::readInto(std::string_view, bool&) const;
+template bool FieldTable::readInto(std::string_view, double&) const;
+template bool FieldTable::readInto(std::string_view, std::string_view&) const;
+template bool FieldTable::readInto(std::string_view, std::string&) const;
 
 FieldTable::Iterator FieldTable::begin() const
 {

@@ -86,7 +86,14 @@ public:
     // field: a fraction or a text that is not a whole number where T is
     // integral, a value outside T's range, a value of another kind.
     template <class T>
-    std::optional<T> read(std::string_view key) const;
+    std::optional<T> read(std::string_view key) const
+    {
+        // Through an out-parameter: a std::optional handed back from out of
+        // line goes through memory and stalls the next load of it.
+        T value{};
+        if (readInto(key, value)) return value;
+        return std::nullopt;
+    }
 
     // Lists iterate their elements, tables their members (see key()).
     Iterator begin() const;
@@ -102,6 +109,9 @@ public:
     static FieldTable fromJson(const nlohmann::json& value);
 
 private:
+    // read<T>'s work, defined for the types it takes.
+    template <class T>
+    bool readInto(std::string_view key, T& value) const;
     // The member named `key`; null when absent.
     const FieldNode* member(std::string_view key) const;
 
