@@ -6,8 +6,10 @@
 #include "engine/TouchListener.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 namespace engine {
 namespace {
@@ -16,6 +18,40 @@ std::uint64_t nextArrival()
 {
     static std::uint64_t counter = 0;
     return ++counter;
+}
+
+// Visits the children present when the walk began, skipping any removed
+// since, each held by a protector while it is visited. The walk notes the
+// children by address on the stack rather than copying the list, whose
+// copy costs an allocation and a count change per child.
+template <typename Visit>
+void forEachChildOfWalk(const std::vector<std::shared_ptr<Node>>& children, Visit visit)
+{
+    constexpr std::size_t kNotedInline = 32;
+    std::array<const Node*, kNotedInline> notedInline;
+    std::vector<const Node*> notedAbove;
+    std::span<const Node*> noted;
+    if (children.size() <= kNotedInline) {
+        noted = std::span<const Node*>(notedInline.data(), children.size());
+    } else {
+        notedAbove.resize(children.size());
+        noted = notedAbove;
+    }
+    std::transform(children.begin(), children.end(), noted.begin(), [](const auto& child) { return child.get(); });
+    std::size_t hint = 0;
+    for (const Node* wanted : noted) {
+        // Usually nothing moved and the child is where the last one ended.
+        std::size_t at = hint;
+        if (at >= children.size() || children[at].get() != wanted) {
+            const auto found = std::find_if(children.begin(), children.end(),
+                                            [wanted](const auto& child) { return child.get() == wanted; });
+            if (found == children.end()) continue;
+            at = static_cast<std::size_t>(found - children.begin());
+        }
+        hint = at + 1;
+        const std::shared_ptr<Node> protector = children[at];
+        visit(*protector);
+    }
 }
 
 // Maps a point of the node's own space into its parent's space.
@@ -271,10 +307,7 @@ void Node::enterTree()
     const auto self = shared_from_this();
     running_ = true;
     sendNodeEvent("enter", &Node::onEnter);
-    const auto children = children_;
-    for (const auto& child : children) {
-        if (child->parent_.lock() == self) child->enterTree();
-    }
+    forEachChildOfWalk(children_, [](Node& child) { child.enterTree(); });
 }
 
 void Node::exitTree()
@@ -282,8 +315,7 @@ void Node::exitTree()
     if (!running_) return;
     const auto self = shared_from_this();
     running_ = false;
-    const auto children = children_;
-    for (const auto& child : children) child->exitTree();
+    forEachChildOfWalk(children_, [](Node& child) { child.exitTree(); });
     sendNodeEvent("exit", &Node::onExit);
 }
 
@@ -297,8 +329,7 @@ void Node::cleanupTree()
     touchListeners_.clear();
     sendNodeEvent("cleanup", &Node::onCleanup);
     nodeEventHandler_ = nullptr;
-    const auto children = children_;
-    for (const auto& child : children) child->cleanupTree();
+    forEachChildOfWalk(children_, [](Node& child) { child.cleanupTree(); });
 }
 
 void Node::runAction(std::shared_ptr<Action> action)

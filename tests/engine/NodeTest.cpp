@@ -75,6 +75,44 @@ TEST_F(NodeTest, HooksRunRightAfterTheNamedEvents)
                                                 "parent:onCleanup", "child:onCleanup"}));
 }
 
+// The walk over a parent's children, few or many: a child whose handler
+// removes a sibling the walk has not reached yet leaves that sibling out, and
+// every other child hears the event once.
+TEST_F(NodeTest, SiblingRemovedByAnEventHandlerIsSkippedByTheWalk)
+{
+    for (const std::size_t count : {std::size_t{3}, std::size_t{40}}) {
+        for (const std::string event : {"enter", "exit", "cleanup"}) {
+            SCOPED_TRACE(std::to_string(count) + " children, " + event);
+            auto parent = named("parent");
+            std::vector<std::shared_ptr<Node>> children;
+            std::vector<int> heard(count, 0);
+            for (std::size_t k = 0; k < count; ++k) {
+                children.push_back(named("child"));
+                children.back()->registerNodeEvent([&heard, k, event](const std::string& e) {
+                    if (e == event) ++heard[k];
+                });
+                parent->addChild(children.back());
+            }
+            children[0]->registerNodeEvent([&, event](const std::string& e) {
+                if (e != event) return;
+                ++heard[0];
+                children[1]->removeFromParent(false);
+                children.back()->removeFromParent(false);
+            });
+            scene->addChild(parent);
+            if (event != "enter") parent->removeFromParent();
+
+            for (std::size_t k = 0; k < count; ++k) {
+                const bool removed = k == 1 || k == count - 1;
+                // A sibling removed during exit has already exited through its removal.
+                const int expected = removed ? (event == "exit" ? 1 : 0) : 1;
+                EXPECT_EQ(heard[k], expected) << "child " << k;
+            }
+            if (event == "enter") parent->removeFromParent();
+        }
+    }
+}
+
 TEST_F(NodeTest, AddingANodeThatHasAParentLogsAndLeavesItWhereItIs)
 {
     std::vector<std::string> lines;
