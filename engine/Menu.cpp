@@ -18,8 +18,8 @@ std::shared_ptr<Menu> Menu::create(const std::vector<std::shared_ptr<MenuItem>>&
 
 void Menu::listen()
 {
-    auto listener = TouchListener::forwardingTo(sharedAs<Menu>(), &Menu::onTouchBegan, &Menu::onTouchMoved,
-                                                &Menu::onTouchEnded, &Menu::onTouchCancelled);
+    auto listener = TouchListener::forwardingTo<&Menu::onTouchBegan, &Menu::onTouchMoved, &Menu::onTouchEnded,
+                                                &Menu::onTouchCancelled>(sharedAs<Menu>());
     listener->swallowTouches = true;
     addTouchListener(std::move(listener));
 }

@@ -22,26 +22,21 @@ public:
     static std::shared_ptr<TouchListener> create() { return std::make_shared<TouchListener>(); }
 
     // A listener that hands each phase to `target`'s own handlers while the
-    // target lives, holding it for the length of the call.
-    template <class T>
-    static std::shared_ptr<TouchListener> forwardingTo(const std::shared_ptr<T>& target, bool (T::*began)(const Touch&),
-                                                       void (T::*moved)(const Touch&), void (T::*ended)(const Touch&),
-                                                       void (T::*cancelled)(const Touch&))
+    // target lives, holding it for the length of the call. The handlers are
+    // template arguments so that each forwarder holds only the weak target
+    // and fits in std::function's own storage: no allocation per phase.
+    template <auto Began, auto Moved, auto Ended, auto Cancelled, class T>
+    static std::shared_ptr<TouchListener> forwardingTo(const std::shared_ptr<T>& target)
     {
         const std::weak_ptr<T> weak = target;
         auto listener = create();
-        listener->onTouchBegan = [weak, began](const Touch& touch) {
+        listener->onTouchBegan = [weak](const Touch& touch) {
             auto self = weak.lock();
-            return self && ((*self).*began)(touch);
+            return self && ((*self).*Began)(touch);
         };
-        auto forward = [weak](void (T::*phase)(const Touch&)) {
-            return [weak, phase](const Touch& touch) {
-                if (auto self = weak.lock()) ((*self).*phase)(touch);
-            };
-        };
-        listener->onTouchMoved = forward(moved);
-        listener->onTouchEnded = forward(ended);
-        listener->onTouchCancelled = forward(cancelled);
+        listener->onTouchMoved = forwarder<Moved>(weak);
+        listener->onTouchEnded = forwarder<Ended>(weak);
+        listener->onTouchCancelled = forwarder<Cancelled>(weak);
         return listener;
     }
 
@@ -51,6 +46,15 @@ public:
     std::function<void(const Touch&)> onTouchCancelled;
     bool swallowTouches = false;
     bool enabled = true;
+
+private:
+    template <auto Phase, class T>
+    static auto forwarder(const std::weak_ptr<T>& weak)
+    {
+        return [weak](const Touch& touch) {
+            if (auto self = weak.lock()) ((*self).*Phase)(touch);
+        };
+    }
 };
 
 }  // namespace engine

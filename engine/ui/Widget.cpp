@@ -106,8 +106,8 @@ void Widget::syncTouchListener()
         return;
     }
     if (listener_ || weak_from_this().expired()) return;
-    auto listener = TouchListener::forwardingTo(sharedAs<Widget>(), &Widget::onTouchBegan, &Widget::onTouchMoved,
-                                                &Widget::onTouchEnded, &Widget::onTouchCancelled);
+    auto listener = TouchListener::forwardingTo<&Widget::onTouchBegan, &Widget::onTouchMoved, &Widget::onTouchEnded,
+                                                &Widget::onTouchCancelled>(sharedAs<Widget>());
     listener->swallowTouches = swallow_;
     listener_ = listener;
     addTouchListener(std::move(listener));
