@@ -20,7 +20,7 @@
 #include "src/ui/screen/Notice.h"
 #include "src/ui/screen/ScreenLayout.h"
 #include "src/ui/tipsDialog/tipsDialogLayer.h"
-#include "src/util/ui/LayerEffects.h"
+#include "src/ui/nodes/LayerEffects.h"
 
 #include <algorithm>
 #include <array>

@@ -5,8 +5,8 @@
 #include "engine/ui/Button.h"
 #include "src/PromotionsLayer/NewsprotResources.h"
 #include "src/backpack/BackpackManager.h"
-#include "src/ui/TipPopupLayer.h"
-#include "src/util/StringUtils.h"
+#include "src/ui/dialogs/TipPopupLayer.h"
+#include "src/util/text/StringUtils.h"
 
 namespace {
 

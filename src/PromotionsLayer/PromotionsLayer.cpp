@@ -14,7 +14,7 @@
 #include "src/ui/web/WebActivityRequest.h"
 #include "src/config/PlayerField.h"
 #include "src/hostbind/PlayerFields.h"
-#include "src/ui/TwoLookButton.h"
+#include "src/ui/widgets/TwoLookButton.h"
 
 namespace {
 

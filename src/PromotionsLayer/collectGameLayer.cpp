@@ -14,7 +14,7 @@
 #include "src/hostbind/PlayerFields.h"
 #include "src/ui/screen/Notice.h"
 #include "src/ui/screen/ScreenLayout.h"
-#include "src/util/StringUtils.h"
+#include "src/util/text/StringUtils.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include "src/hostbind/PlayerFields.h"
 #include "src/ui/screen/ScreenLayout.h"
 #include "src/ui/tipsDialog/tipsDialogLayer.h"
-#include "src/util/CreditAmount.h"
-#include "src/util/PictureName.h"
-#include "src/util/RandomSource.h"
+#include "src/util/numbers/CreditAmount.h"
+#include "src/util/text/PictureName.h"
+#include "src/util/numbers/RandomSource.h"
 
 #include <numeric>
 

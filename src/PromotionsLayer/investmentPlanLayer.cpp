@@ -11,11 +11,11 @@
 #include "src/config/PlayerField.h"
 #include "src/config/RechargePage.h"
 #include "src/hostbind/PlayerFields.h"
-#include "src/ui/CoinShower.h"
+#include "src/ui/nodes/CoinShower.h"
 #include "src/ui/screen/Notice.h"
 #include "src/ui/screen/ScreenLayout.h"
 #include "src/ui/tipsDialog/tipsDialogLayer.h"
-#include "src/util/CreditAmount.h"
+#include "src/util/numbers/CreditAmount.h"
 
 #include <algorithm>
 

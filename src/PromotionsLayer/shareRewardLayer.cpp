@@ -10,7 +10,7 @@
 #include "src/config/PlayerField.h"
 #include "src/hostbind/PlayerFields.h"
 #include "src/ui/screen/ScreenLayout.h"
-#include "src/util/CreditAmount.h"
+#include "src/util/numbers/CreditAmount.h"
 
 #include <algorithm>
 

@@ -5,9 +5,9 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "src/entries.h"
+#include "src/ui/nodes/LayerEffects.h"
 #include "src/ui/screen/HostEntry.h"
 #include "src/usercenter/UserCenterLayer.h"
-#include "src/util/ui/LayerEffects.h"
 
 namespace {
 

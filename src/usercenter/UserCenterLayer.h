@@ -1,7 +1,7 @@
 #pragma once
 
 #include "src/ui/BaseLayer.h"
-#include "src/util/SecretText.h"
+#include "src/util/text/SecretText.h"
 
 #include <memory>
 #include <optional>

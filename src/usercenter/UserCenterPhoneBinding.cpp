@@ -13,11 +13,11 @@
 #include "src/config/RedDot.h"
 #include "src/hostbind/HostBind.h"
 #include "src/hostbind/PlayerFields.h"
-#include "src/ui/TipPopupLayer.h"
+#include "src/ui/dialogs/TipPopupLayer.h"
 #include "src/ui/screen/ScreenLayout.h"
 #include "src/usercenter/PhoneBindingPage.h"
 #include "src/usercenter/PhoneNumberMask.h"
-#include "src/util/CreditAmount.h"
+#include "src/util/numbers/CreditAmount.h"
 #include "src/util/protobuf/FieldTable.h"
 
 namespace {

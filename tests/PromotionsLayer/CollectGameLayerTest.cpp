@@ -2,7 +2,7 @@
 #include "engine/ui/Text.h"
 #include "src/PromotionsLayer/collectGameLayer.h"
 #include "src/config/PlayerField.h"
-#include "src/ui/TipPopupLayer.h"
+#include "src/ui/dialogs/TipPopupLayer.h"
 #include "tests/PromotionsLayer/PromotionsTest.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
 #include "src/PromotionsLayer/Jiangquanduidou.h"
-#include "src/ui/TipPopupLayer.h"
+#include "src/ui/dialogs/TipPopupLayer.h"
 #include "tests/support/ScreenTest.h"
 
 #include <gmock/gmock.h>

@@ -3,7 +3,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/WebView.h"
-#include "src/ui/TipPopupLayer.h"
+#include "src/ui/dialogs/TipPopupLayer.h"
 #include "src/ui/tipsDialog/tipsDialogLayer.h"
 #include "tests/PromotionsLayer/DuobaoTest.h"
 

@@ -2,7 +2,7 @@
 #include "engine/Sprite.h"
 #include "engine/TouchDispatcher.h"
 #include "engine/ui/Button.h"
-#include "src/ui/TwoLookButton.h"
+#include "src/ui/widgets/TwoLookButton.h"
 #include "src/PromotionsLayer/PromotionsLayer.h"
 #include "src/entries.h"
 #include "tests/PromotionsLayer/PromotionsTest.h"

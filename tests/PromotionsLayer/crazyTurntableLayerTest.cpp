@@ -3,7 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "src/PromotionsLayer/crazyTurntableLayer.h"
-#include "src/util/RandomSource.h"
+#include "src/util/numbers/RandomSource.h"
 #include "src/ui/tipsDialog/tipsDialogLayer.h"
 #include "tests/PromotionsLayer/PromotionsTest.h"
 
