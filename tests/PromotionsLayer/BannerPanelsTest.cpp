@@ -1,6 +1,6 @@
 #include "engine/TouchDispatcher.h"
-#include "src/PromotionsLayer/OneRechargeLayer.h"
-#include "src/PromotionsLayer/QuanminsmallLayer.h"
+#include "src/PromotionsLayer/onerecharge/OneRechargeLayer.h"
+#include "src/PromotionsLayer/quanmin/QuanminsmallLayer.h"
 #include "src/ui/dialogs/TipPopupLayer.h"
 #include "tests/PromotionsLayer/PromotionsTest.h"
 
