@@ -1,7 +1,4 @@
-// The player center's sex and head controls, the custom photo, and the
-// profile update that the OK button sends.
-
-#include "src/usercenter/UserCenterLayer.h"
+#include "src/usercenter/ProfilePanel.h"
 
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
@@ -13,6 +10,7 @@
 #include "src/ui/screen/ScreenLayout.h"
 #include "src/usercenter/HeadPicture.h"
 #include "src/usercenter/ProfileFaceIcon.h"
+#include "src/usercenter/UserCenterLayer.h"
 
 namespace {
 
@@ -32,7 +30,7 @@ std::string currentPhotoUrl()
 
 }  // namespace
 
-void UserCenterLayer::buildHeadControls(ScreenLayout& layout)
+bool ProfilePanel::build(ScreenLayout& layout)
 {
     touxiang_adddown = layout.required("touxiang_adddown");
     nanxuanzebtn = layout.required<engine::ui::CheckBox>("CheckBox_2");
@@ -43,7 +41,7 @@ void UserCenterLayer::buildHeadControls(ScreenLayout& layout)
     for (int box = 1; box <= HeadPicture::kBoxes; ++box) {
         checkBoxes.push_back(layout.required<engine::ui::CheckBox>("touxiangXuanzhe" + std::to_string(box)));
     }
-    if (!layout.complete()) return;
+    if (!layout.complete()) return false;
 
     zidingyibtn->setVisible(false);
     for (const auto& checkBox : checkBoxes) {
@@ -65,17 +63,18 @@ void UserCenterLayer::buildHeadControls(ScreenLayout& layout)
 
     for (const auto& box : touxiangXuanzhes) {
         box.checkBox->addEventListener(
-            bind([index = box.t_index_](UserCenterLayer& center) { center.chooseHead(index); }));
+            bind([index = box.t_index_](ProfilePanel& panel) { panel.chooseHead(index); }));
     }
     // Every change, a tap on the selected box too, re-applies the sex: the
     // pair acts as a radio group.
-    nanxuanzebtn->addEventListener(bind([](UserCenterLayer& center) { center.setSex(HeadPicture::kMale); }));
-    nvxuanzebtn->addEventListener(bind([](UserCenterLayer& center) { center.setSex(HeadPicture::kFemale); }));
+    nanxuanzebtn->addEventListener(bind([](ProfilePanel& panel) { panel.setSex(HeadPicture::kMale); }));
+    nvxuanzebtn->addEventListener(bind([](ProfilePanel& panel) { panel.setSex(HeadPicture::kFemale); }));
     setSex(sex);
-    onClick(quedingbtn, &UserCenterLayer::saveProfile);
+    onClick(quedingbtn, &ProfilePanel::saveProfile);
+    return true;
 }
 
-void UserCenterLayer::setSex(int sex)
+void ProfilePanel::setSex(int sex)
 {
     nanxuanzebtn->setSelected(sex == HeadPicture::kMale);
     nvxuanzebtn->setSelected(sex == HeadPicture::kFemale);
@@ -87,7 +86,7 @@ void UserCenterLayer::setSex(int sex)
     }
 }
 
-void UserCenterLayer::chooseHead(int t_index)
+void ProfilePanel::chooseHead(int t_index)
 {
     for (const auto& box : touxiangXuanzhes) box.checkBox->setSelected(box.t_index_ == t_index);
     // The host hears of the built-in head only when the player saves.
@@ -97,9 +96,9 @@ void UserCenterLayer::chooseHead(int t_index)
     tuxiangid = id;
 }
 
-void UserCenterLayer::replaceshowpic(int headId) { replaceimage->setTexture(HeadPicture::imageFor(headId)); }
+void ProfilePanel::replaceshowpic(int headId) { replaceimage->setTexture(HeadPicture::imageFor(headId)); }
 
-void UserCenterLayer::showCustomPhoto(const std::string& fullPath, const std::string& url)
+void ProfilePanel::showCustomPhoto(const std::string& fullPath, const std::string& url)
 {
     picurl = url;
     headChosen_ = false;
@@ -111,10 +110,12 @@ void UserCenterLayer::showCustomPhoto(const std::string& fullPath, const std::st
     touxiang_adddown->addChild(replaceimage, kPhotoZOrder);
 }
 
-void UserCenterLayer::requestOwnPhoto() { HostBind().loadownpic(playerNumber(PlayerField::USER_ID)); }
+void ProfilePanel::requestOwnPhoto() { HostBind().loadownpic(playerNumber(PlayerField::USER_ID)); }
 
-void UserCenterLayer::saveProfile()
+void ProfilePanel::saveProfile()
 {
+    auto owner = center();
+    if (!owner) return;
     const std::string photoUrl = currentPhotoUrl();
     std::string state = kBuiltInHeadState;
     if (!headChosen_ && HostBind().version_check(hostbind::kOwnVersion)) {
@@ -122,19 +123,6 @@ void UserCenterLayer::saveProfile()
     }
     const auto faceIcon = profileFaceIcon(state, photoUrl, picurl);
     HostBind().setzidingphoto(state);
-    sendProfileUpdate(host::current().host_call_get_userinfo(PlayerField::NICKNAME).toString(), faceIcon);
-    removeFromParent();
-}
-
-void UserCenterLayer::sendProfileUpdate(const std::string& nickname, const std::optional<std::string>& faceIcon,
-                                        bool changesNickname)
-{
-    nlohmann::json fields = {
-        {"userID", playerNumber(PlayerField::USER_ID)},
-        {"userNickName", nickname},
-        {"userGener", xingbie},
-        {"userFaceID", tuxiangid},
-    };
-    if (faceIcon) fields["userFaceIcon"] = *faceIcon;
-    profileUpdates_.send(*this, changesNickname, kUpdateCommonInfoReq, fields);
+    owner->sendProfileUpdate(host::current().host_call_get_userinfo(PlayerField::NICKNAME).toString(), faceIcon);
+    owner->removeFromParent();
 }
