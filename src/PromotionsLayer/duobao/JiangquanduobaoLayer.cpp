@@ -1,17 +1,12 @@
 #include "src/PromotionsLayer/duobao/JiangquanduobaoLayer.h"
 
-#include "engine/Director.h"
-#include "engine/Layer.h"
-#include "engine/LayerColor.h"
 #include "engine/Log.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "src/PromotionsLayer/duobao/DuobaoCountdownTexts.h"
-#include "src/PromotionsLayer/duobao/DuobaoEntryCount.h"
+#include "src/PromotionsLayer/duobao/DuobaoDetailsPage.h"
 #include "src/PromotionsLayer/duobao/DuobaoIssueView.h"
-#include "src/PromotionsLayer/duobao/DuobaoTexts.h"
+#include "src/PromotionsLayer/duobao/DuobaoJoinPage.h"
+#include "src/PromotionsLayer/duobao/DuobaoMainPage.h"
 #include "src/PromotionsLayer/web/WebEndpoints.h"
 #include "src/ui/web/BusyIndicator.h"
 #include "src/ui/web/WebActivityRequest.h"
@@ -20,44 +15,15 @@
 #include "src/ui/screen/Notice.h"
 #include "src/ui/screen/ScreenLayout.h"
 #include "src/ui/tipsDialog/tipsDialogLayer.h"
-#include "src/ui/nodes/LayerEffects.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
-constexpr int kMainPageZ = 20;
 constexpr int kResultNoticeZ = 30;
-constexpr int kPopupZ = 100;
 constexpr int kJoinSuccess = 301;
-constexpr std::uint8_t kDimAlpha = 204;
-constexpr double kFirstItemX = 165;
-constexpr double kItemPitch = 270;
-constexpr double kItemY = 230;
 constexpr double kNoticeFontSize = 24;
 constexpr const char* kNoticeFont = "fonts/fangzheng.ttf";
-
-// The entry-count buttons of the join page and their steps.
-struct EntryStep {
-    const char* button;
-    std::int64_t by;
-};
-constexpr std::array kEntrySteps{EntryStep{"addbtn", 1},     EntryStep{"fivebtn", 5},       EntryStep{"tenbtn", 10},
-                                 EntryStep{"fiftybtn", 50}, EntryStep{"hundredbtn", 100}, EntryStep{"subbtn", -1}};
-
-void setText(const std::weak_ptr<engine::ui::Text>& text, const std::string& value)
-{
-    if (const auto shown = text.lock()) shown->setString(value);
-}
-
-// Shown, or hidden and not touchable.
-void showOrHide(const std::shared_ptr<engine::ui::Button>& button, bool shown)
-{
-    if (!button) return;
-    button->setVisible(shown);
-    button->setTouchEnabled(shown);
-}
 
 }  // namespace
 
@@ -69,6 +35,7 @@ JiangquanduobaoLayer::CountdownPage JiangquanduobaoLayer::CountdownPage::of(Scre
 
 void JiangquanduobaoLayer::CountdownPage::show(const DuobaoCountdownTexts& texts) const
 {
+    using DuobaoIssueView::setText;
     setText(hourtext, texts.hours);
     setText(mintext, texts.minutes);
     setText(sectext, texts.seconds);
@@ -169,38 +136,12 @@ void JiangquanduobaoLayer::updatedingshiqi()
 
 std::shared_ptr<engine::Node> JiangquanduobaoLayer::createmain()
 {
-    ScreenLayout layout(typeName(), layoutPath("duobao1"));
-    auto rules = layout.required<engine::ui::Button>("Button_3");
-    auto records = layout.required<engine::ui::Button>("Button_4");
-    if (!layout.complete()) return nullptr;
-    mainPage_ = layout.root();
-    addChild(mainPage_, kMainPageZ);
-    onClick(rules, &JiangquanduobaoLayer::createRuleLayer);
-    onClick(records, [](JiangquanduobaoLayer& panel) { panel.getmydatalist(BusyIndicator::show()); });
-
-    lotterydataList.clear();
-    for (std::size_t i = 0; i < DuobaoDataList.size(); ++i) {
-        const DuobaoIssue& issue = DuobaoDataList[i];
-        getlotterydata(issue.id);
-        auto item = createduobaoitem(issue.state(), issue);
-        if (!item) continue;
-        item->setPosition(kFirstItemX + kItemPitch * static_cast<double>(i), kItemY);
-        mainPage_->addChild(item);
-    }
-    mainCountdown_ = CountdownPage::of(layout);
+    DuobaoMainPage page(*this);
+    mainPage_ = page.createmain();
+    if (!mainPage_) return nullptr;
+    mainCountdown_ = page.countdown();
     NowLayer = mainCountdown_;
     return mainPage_;
-}
-
-std::shared_ptr<engine::Node> JiangquanduobaoLayer::createduobaoitem(DuobaoIssue::State state,
-                                                                     const DuobaoIssue& issue)
-{
-    ScreenLayout layout(typeName(), layoutPath("duobao1-" + std::to_string(static_cast<int>(state))));
-    auto open = layout.required<engine::ui::Button>("Button_1");
-    if (!layout.complete()) return nullptr;
-    DuobaoIssueView::showOnItem(layout, issue);
-    onClick(open, [id = issue.id, state](JiangquanduobaoLayer& panel) { panel.openIssue(id, state); });
-    return layout.root();
 }
 
 void JiangquanduobaoLayer::openIssue(std::int64_t issueId, DuobaoIssue::State state)
@@ -215,7 +156,7 @@ void JiangquanduobaoLayer::openIssue(std::int64_t issueId, DuobaoIssue::State st
     const bool closed = state == DuobaoIssue::FULL || state == DuobaoIssue::DRAWN;
     // A copy: the join page's refresh replaces the list.
     const DuobaoIssue shown = *issue;
-    auto page = closed ? detailsLayer(state, shown) : joinDuobaoLayer(state, shown);
+    auto page = closed ? DuobaoDetailsPage(*this, state, shown).detailsLayer() : joinDuobaoLayer(state, shown);
     if (!page) return;
     const auto size = mainPage_->getContentSize();
     page->setAnchorPoint({0.5, 0.5});
@@ -230,100 +171,18 @@ const DuobaoIssue* JiangquanduobaoLayer::issueWithId(std::int64_t issueId) const
     return found == DuobaoDataList.end() ? nullptr : &*found;
 }
 
-std::shared_ptr<engine::Node> JiangquanduobaoLayer::createRuleLayer()
-{
-    ScreenLayout layout(typeName(), layoutPath("duobao5"));
-    auto close = layout.required<engine::ui::Button>("Button_1");
-    if (!layout.complete()) return nullptr;
-    return openPopup(layout, "rulesPage", close);
-}
-
-std::shared_ptr<engine::Node> JiangquanduobaoLayer::openPopup(ScreenLayout& layout, std::string name,
-                                                              const std::shared_ptr<engine::ui::Button>& closeButton)
-{
-    auto popup = engine::Layer::create();
-    popup->setName(std::move(name));
-    setLayerShield(popup);
-    popup->addChild(engine::LayerColor::create({0, 0, 0, kDimAlpha}));
-    layout.root()->setAnchorPoint({0.5, 0.5});
-    layout.root()->setPosition(gVisibleSize.width / 2, gVisibleSize.height / 2);
-    popup->addChild(layout.root());
-    addChild(popup, kPopupZ);
-    const std::weak_ptr<engine::Node> weak = popup;
-    onClick(closeButton, [weak](JiangquanduobaoLayer&) {
-        if (auto shown = weak.lock()) shown->removeFromParent();
-    });
-    return popup;
-}
-
 std::shared_ptr<engine::Node> JiangquanduobaoLayer::joinDuobaoLayer(DuobaoIssue::State state, const DuobaoIssue& issue)
 {
     dingshiqiflag.stop();
     getActivity_info_from_url(REFRESH);
 
-    ScreenLayout layout(typeName(), layoutPath("duobao2"));
-    auto back = layout.required<engine::ui::Button>("backbtn");
-    if (!layout.complete()) return nullptr;
-    DuobaoIssueView::showOnPage(layout, issue);
-    showJoined(layout, state == DuobaoIssue::JOINED, issue);
-    fillJoinControls(layout, state, issue);
-    onClick(back, &JiangquanduobaoLayer::backToMain);
-
+    DuobaoJoinPage page(*this, state, issue);
+    auto root = page.joinDuobaoLayer();
+    if (!root) return nullptr;
     // Its countdown starts with the refresh reply.
-    NowLayer = CountdownPage::of(layout);
-    g_DuobaoLayer = layout.root();
-    return layout.root();
-}
-
-void JiangquanduobaoLayer::fillJoinControls(ScreenLayout& layout, DuobaoIssue::State state, const DuobaoIssue& issue)
-{
-    const std::int64_t prize = issue.prize;
-    auto count = std::make_shared<DuobaoEntryCount>(issue.placesLeft());
-    std::weak_ptr<engine::ui::Text> timetext = layout.optional<engine::ui::Text>("timetext");
-    std::weak_ptr<engine::ui::Text> lotterytext = layout.optional<engine::ui::Text>("lotterytext");
-    setText(timetext, std::to_string(count->count()));
-    setText(lotterytext, std::to_string(prize));
-    DuobaoIssueView::setText(layout, "lotterytips", "（每次消耗" + std::to_string(prize) + "碎片）");
-
-    const std::string frame = "jiangquansuipian_" + std::to_string(issue.type) + ".png";
-    if (auto kind = layout.optional<engine::Sprite>("suipiantype")) {
-        if (engine::Director::get().spriteFrames().hasFrame(frame)) {
-            kind->setSpriteFrame(frame);
-        } else {
-            engine::logLine("JiangquanduobaoLayer: no ticket icon \"" + frame + "\"; the page keeps its own");
-        }
-    }
-
-    for (const auto& step : kEntrySteps) {
-        onClick(layout.optional<engine::ui::Button>(step.button),
-                [count, by = step.by, prize, timetext, lotterytext](JiangquanduobaoLayer&) {
-                    if (!count->step(by)) return;
-                    setText(timetext, std::to_string(count->count()));
-                    setText(lotterytext, std::to_string(prize * count->count()));
-                });
-    }
-
-    const bool joined = state == DuobaoIssue::JOINED;
-    auto join = layout.optional<engine::ui::Button>("joinbtn");
-    auto again = layout.optional<engine::ui::Button>("Appendbtn");
-    showOrHide(join, !joined);
-    showOrHide(again, joined);
-    const auto sendJoin = [count, id = issue.id](JiangquanduobaoLayer& panel) { panel.joinjqdb(count->count(), id); };
-    onClick(join, sendJoin);
-    onClick(again, sendJoin);
-}
-
-void JiangquanduobaoLayer::showJoined(ScreenLayout& layout, bool joined, const DuobaoIssue& issue)
-{
-    if (auto notJoined = layout.optional("nojointext")) notJoined->setVisible(!joined);
-    auto record = layout.optional<engine::ui::Text>("Recordtext");
-    if (record) {
-        record->setVisible(joined);
-        if (joined) record->setString(DuobaoTexts::joinedTimes(issue.count));
-    }
-    auto numbers = layout.optional<engine::ui::Button>("Recordbtn");
-    showOrHide(numbers, joined);
-    onClick(numbers, [id = issue.id](JiangquanduobaoLayer& panel) { panel.getjqdbnum(id, BusyIndicator::show()); });
+    NowLayer = page.countdown();
+    g_DuobaoLayer = root;
+    return root;
 }
 
 void JiangquanduobaoLayer::backToMain()

@@ -20,9 +20,8 @@ struct DuobaoCountdownTexts;
 class DuobaoNumbersChain;
 class ScreenLayout;
 namespace engine::ui {
-class Button;
 class Text;
-}  // namespace engine::ui
+}
 
 // The ticket treasure draw panel of the activity hub. The player spends
 // lottery tickets on entries in issues of a fixed number of places; a full
@@ -32,6 +31,10 @@ class Text;
 // the draw. The player's numbers of an issue, fetched page by page, and the
 // records of drawn issues open as popups; a winner fills in the prize form
 // in a web view. Everything comes from the web activity server.
+//
+// The panel holds the lists, the countdown and the requests; each page and
+// popup is built and wired by its own class (DuobaoMainPage, DuobaoJoinPage,
+// DuobaoDetailsPage, DuobaoNumbersPopup, DuobaoRecordsPopup, DuobaoPopup).
 class JiangquanduobaoLayer : public BaseLayer, public TreasureDrawPanel {
 public:
     static constexpr std::string_view kResourceFolder = "src/PromotionsLayer/res";
@@ -39,6 +42,8 @@ public:
     static constexpr std::string_view kFolder = "src/PromotionsLayer/res/jiangquanduobao/";
     // The place the hub gives it among its children.
     static constexpr int kHubZ = 121;
+    // The font of the texts the panel writes itself.
+    static constexpr const char* kSystemFont = "Arial";
 
     // The issue-list request's modes.
     enum ListMode : int { REFRESH = 0, BUILD = 1 };
@@ -54,6 +59,9 @@ public:
     };
 
     static std::shared_ptr<JiangquanduobaoLayer> create();
+    // The layout file of that name in the panel's folder.
+    static std::string layoutPath(std::string_view name);
+    static std::string userId();
 
     std::string_view typeName() const override { return "JiangquanduobaoLayer"; }
     ScreenResources resources() const override;
@@ -65,20 +73,24 @@ public:
     void duobaoSuccessProcess() override;
 
     void getActivity_info_from_url(ListMode mode);
+    // The main page (DuobaoMainPage), its countdown the one shown.
     std::shared_ptr<engine::Node> createmain();
-    std::shared_ptr<engine::Node> createduobaoitem(DuobaoIssue::State state, const DuobaoIssue& issue);
-    std::shared_ptr<engine::Node> createRuleLayer();
+    // Opens issue `issueId` on the main page: its join page when open, its
+    // details page when full or drawn.
+    void openIssue(std::int64_t issueId, DuobaoIssue::State state);
+    // The join page (DuobaoJoinPage), with a refresh of the list whose
+    // reply starts its countdown.
     std::shared_ptr<engine::Node> joinDuobaoLayer(DuobaoIssue::State state, const DuobaoIssue& issue);
+    void backToMain();
     void joinjqdb(std::int64_t entries, std::int64_t issueId);
     void updatedingshiqi();
 
+    // The requests of the pages and popups, in JiangquanduobaoResults.cpp.
     void getlotterydata(std::int64_t issueId);
-    std::shared_ptr<engine::Node> detailsLayer(DuobaoIssue::State state, const DuobaoIssue& issue);
     // Both hold `busy` until they are done.
     void getjqdbnum(std::int64_t issueId, std::shared_ptr<BusyIndicator> busy);
     void getjqdbnumT(std::int64_t issueId, const std::shared_ptr<DuobaoNumbersChain>& chain, std::size_t page);
     void getmydatalist(std::shared_ptr<BusyIndicator> busy);
-    void sendlotteryuserinfo(engine::Node& recordsPopup, std::int64_t issueId);
 
     std::weak_ptr<engine::Node> g_DuobaoLayer;  // the join page open
     std::vector<DuobaoIssue> DuobaoDataList;
@@ -89,37 +101,21 @@ public:
     CountdownPage NowLayer;
     std::optional<std::int64_t> endshijian;  // none until a list with issues
     std::optional<std::vector<DuobaoRecord>> myalldatalist;  // none before the first records
+    // Out while an issue's numbers are being fetched: one issue's at a time.
+    WebPress numbersPress_;
 
 private:
-    // The layout file of that name in the panel's folder.
-    static std::string layoutPath(std::string_view name);
-    static std::string userId();
     void onListReply(const FieldTable& reply, ListMode mode, std::uint64_t build);
     // Starts `timer` as the one countdown that runs; none without a time.
     void startCountdown(RepeatingTimer& timer);
     void stopCountdowns();
-    void openIssue(std::int64_t issueId, DuobaoIssue::State state);
     const DuobaoIssue* issueWithId(std::int64_t issueId) const;
-    void fillJoinControls(ScreenLayout& layout, DuobaoIssue::State state, const DuobaoIssue& issue);
-    void backToMain();
     void onJoinReply(const FieldTable& reply);
-    // The player's entries and the button to their numbers, when joined.
-    void showJoined(ScreenLayout& layout, bool joined, const DuobaoIssue& issue);
-    // The numbers, records and prize form, in JiangquanduobaoResults.cpp.
     void onPageCount(const FieldTable& reply, std::int64_t issueId, const std::shared_ptr<DuobaoNumbersChain>& chain);
     void onNumbersDone(const DuobaoNumbersChain& chain, std::int64_t issueId);
-    void openNumbersPopup(std::int64_t issueId);
-    void openRecordsPopup(std::int64_t player);
-    std::shared_ptr<engine::Node> createRecordRow(const DuobaoRecord& record,
-                                                  const std::weak_ptr<engine::Node>& popup, std::int64_t player);
-    // A modal popup of the layout's content over a dim, centred above the
-    // pages; the layout's `closeButton` removes it.
-    std::shared_ptr<engine::Node> openPopup(ScreenLayout& layout, std::string name,
-                                            const std::shared_ptr<engine::ui::Button>& closeButton);
 
     std::shared_ptr<engine::Node> mainPage_;
     CountdownPage mainCountdown_;
     // Counts the builds, so a refresh asked for before a rebuild starts nothing.
     std::uint64_t build_ = 0;
-    WebPress numbersPress_;
 };
