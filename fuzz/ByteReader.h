@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fuzz/FuzzCheck.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -62,3 +64,16 @@ int playScript(const std::uint8_t* data, std::size_t size)
 }
 
 }  // namespace fuzz
+
+// The libFuzzer entry points of a target that plays every input as a script
+// of `Run`, with log lines dropped.
+#define LOBBY_FUZZ_PLAY_SCRIPTS(Run)                                                \
+    extern "C" int LLVMFuzzerInitialize(int*, char***)                             \
+    {                                                                               \
+        fuzz::silenceLog();                                                         \
+        return 0;                                                                   \
+    }                                                                               \
+    extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) \
+    {                                                                               \
+        return fuzz::playScript<Run>(data, size);                                   \
+    }

@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/TableView.h"
 #include "fuzz/ByteReader.h"
+#include "fuzz/FreshScene.h"
 #include "fuzz/FuzzCheck.h"
 
 #include <algorithm>
@@ -60,9 +61,7 @@ class Run {
 public:
     explicit Run(fuzz::ByteReader& input) : input_(input)
     {
-        engine::Director::reset();
-        scene_ = engine::Scene::create();
-        engine::Director::get().runWithScene(scene_);
+        scene_ = fuzz::freshRunningScene();
         const double viewHeight = height(input_, 2000);
         const engine::Size cell{242, height(input_, 1e300)};
         table_ = TableView::create({250, viewHeight}, cell);
@@ -225,13 +224,4 @@ private:
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzz::silenceLog();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
-    return fuzz::playScript<Run>(data, size);
-}
+LOBBY_FUZZ_PLAY_SCRIPTS(Run)

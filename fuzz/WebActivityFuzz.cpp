@@ -8,6 +8,7 @@
 #include "engine/HttpClient.h"
 #include "engine/Scene.h"
 #include "fuzz/ByteReader.h"
+#include "fuzz/FreshScene.h"
 #include "fuzz/FuzzCheck.h"
 #include "host/RecordingHost.h"
 #include "src/PromotionsLayer/web/WebEndpoints.h"
@@ -51,9 +52,7 @@ class Run {
 public:
     explicit Run(fuzz::ByteReader& input) : input_(input)
     {
-        engine::Director::reset();
-        scene_ = engine::Scene::create();
-        engine::Director::get().runWithScene(scene_);
+        scene_ = fuzz::freshRunningScene();
         host_ = std::make_shared<host::RecordingHost>();
         host::setCurrent(host_);
         for (auto& panel : panels_) {
@@ -218,13 +217,4 @@ private:
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzz::silenceLog();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
-    return fuzz::playScript<Run>(data, size);
-}
+LOBBY_FUZZ_PLAY_SCRIPTS(Run)

@@ -1,7 +1,7 @@
 #include "engine/ErrorBoundary.h"
 #include "sim/EntryTable.h"
-#include "src/PromotionsLayer/Jiangquanduidou.h"
-#include "src/PromotionsLayer/JieriLayer.h"
+#include "src/PromotionsLayer/duidou/Jiangquanduidou.h"
+#include "src/PromotionsLayer/jieri/JieriLayer.h"
 
 namespace {
 

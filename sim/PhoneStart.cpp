@@ -10,7 +10,7 @@
 #include "src/update/UpdateConfig.h"
 #include "src/update/UpdateScene.h"
 #include "src/update/UpdatorManager.h"
-#include "src/util/RandomSource.h"
+#include "src/util/numbers/RandomSource.h"
 
 #include <chrono>
 #include <random>

@@ -16,7 +16,7 @@
 #include "sim/SvgSnapshot.h"
 #include "sim/TreePrinter.h"
 #include "src/hostbind/HostBind.h"
-#include "src/util/RandomSource.h"
+#include "src/util/numbers/RandomSource.h"
 
 #include <cmath>
 #include <system_error>

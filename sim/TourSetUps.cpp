@@ -3,8 +3,8 @@
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "sim/Session.h"
-#include "src/ui/PromptLayer.h"
-#include "src/ui/TipPopupLayer.h"
+#include "src/ui/dialogs/PromptLayer.h"
+#include "src/ui/dialogs/TipPopupLayer.h"
 #include "src/ui/tipsDialog/tipsDialogLayer.h"
 #include "src/update/UpdateScene.h"
 

@@ -15,7 +15,7 @@
 #include "src/config/PlayerField.h"
 #include "src/hostbind/HostBind.h"
 #include "src/hostbind/PlayerFields.h"
-#include "src/ui/CoinShower.h"
+#include "src/ui/nodes/CoinShower.h"
 #include "src/ui/screen/ScreenLayout.h"
 
 #include <cstdio>

@@ -13,7 +13,7 @@
 #include "src/OnlineReward/OnlineReward_layer.h"
 #include "src/OnlineReward/TimeLeft.h"
 #include "src/hostbind/HostBind.h"
-#include "src/util/ui/LayerEffects.h"
+#include "src/ui/nodes/LayerEffects.h"
 
 #include <vector>
 

@@ -1,15 +1,15 @@
 #include "src/PromotionsLayer/HubPanels.h"
 
 #include "src/PromotionsLayer/ActivityCode.h"
-#include "src/PromotionsLayer/JiangquanduobaoLayer.h"
-#include "src/PromotionsLayer/OneRechargeLayer.h"
-#include "src/PromotionsLayer/QuanminsmallLayer.h"
-#include "src/PromotionsLayer/XianliangQianggouLayer.h"
-#include "src/PromotionsLayer/collectGameLayer.h"
-#include "src/PromotionsLayer/crazyTurntableLayer.h"
-#include "src/PromotionsLayer/investmentPlanLayer.h"
-#include "src/PromotionsLayer/shareRewardLayer.h"
-#include "src/PromotionsLayer/xunbaojijinLayer.h"
+#include "src/PromotionsLayer/collectgame/collectGameLayer.h"
+#include "src/PromotionsLayer/duobao/JiangquanduobaoLayer.h"
+#include "src/PromotionsLayer/investment/investmentPlanLayer.h"
+#include "src/PromotionsLayer/onerecharge/OneRechargeLayer.h"
+#include "src/PromotionsLayer/qianggou/XianliangQianggouLayer.h"
+#include "src/PromotionsLayer/quanmin/QuanminsmallLayer.h"
+#include "src/PromotionsLayer/sharereward/shareRewardLayer.h"
+#include "src/PromotionsLayer/turntable/crazyTurntableLayer.h"
+#include "src/PromotionsLayer/xunbaojijin/xunbaojijinLayer.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "engine/ErrorBoundary.h"
 #include "engine/Log.h"
-#include "src/PromotionsLayer/PromotionsLayer.h"
 #include "src/PromotionsLayer/SportLayer.h"
+#include "src/PromotionsLayer/older/PromotionsLayer.h"
 #include "src/entries.h"
 #include "src/ui/screen/HostEntry.h"
 

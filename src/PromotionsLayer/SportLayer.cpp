@@ -22,7 +22,7 @@
 #include "src/ui/screen/RedDot.h"
 #include "src/ui/screen/ScreenLayout.h"
 #include "src/ui/screen/TableSource.h"
-#include "src/util/ui/LayerEffects.h"
+#include "src/ui/nodes/LayerEffects.h"
 
 #include <algorithm>
 #include <array>

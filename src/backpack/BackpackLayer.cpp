@@ -19,9 +19,9 @@
 #include "src/data/LevelGiftTable.h"
 #include "src/hostbind/HostBind.h"
 #include "src/hostbind/PlayerFields.h"
+#include "src/ui/nodes/LayerEffects.h"
 #include "src/ui/screen/Notice.h"
-#include "src/util/CreditAmount.h"
-#include "src/util/ui/LayerEffects.h"
+#include "src/util/numbers/CreditAmount.h"
 
 #include <array>
 

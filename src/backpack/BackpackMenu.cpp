@@ -1,8 +1,8 @@
 #include "src/backpack/BackpackMenu.h"
 
 #include "engine/Sprite.h"
-#include "src/ui/TwoLookButton.h"
 #include "src/ui/screen/TouchArea.h"
+#include "src/ui/widgets/TwoLookButton.h"
 
 #include <array>
 #include <string>

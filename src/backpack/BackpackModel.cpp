@@ -1,9 +1,9 @@
 #include "src/backpack/BackpackModel.h"
 
 #include "engine/Log.h"
-#include "src/util/CreditAmount.h"
-#include "src/util/StringUtils.h"
+#include "src/util/numbers/CreditAmount.h"
 #include "src/util/protobuf/FieldTable.h"
+#include "src/util/text/StringUtils.h"
 
 #include <algorithm>
 #include <utility>

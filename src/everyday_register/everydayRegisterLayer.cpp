@@ -17,7 +17,7 @@
 #include "src/everyday_register/sign_gift_listinfo.h"
 #include "src/hostbind/HostBind.h"
 #include "src/hostbind/PlayerFields.h"
-#include "src/ui/CoinShower.h"
+#include "src/ui/nodes/CoinShower.h"
 #include "src/ui/screen/Notice.h"
 #include "src/ui/screen/ScreenLayout.h"
 

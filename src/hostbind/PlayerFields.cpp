@@ -1,7 +1,7 @@
 #include "src/hostbind/PlayerFields.h"
 
 #include "host/Host.h"
-#include "src/util/CreditAmount.h"
+#include "src/util/numbers/CreditAmount.h"
 
 std::int64_t playerNumber(int slot) { return host::current().host_call_get_userinfo(slot).toInt(); }
 

@@ -8,8 +8,8 @@
 #include "src/net/alternative/NetManager.h"
 #include "src/ui/screen/TouchArea.h"
 #include "src/util/protobuf/ProtobufHelper.h"
-#include "src/ui/WaitPrompts.h"
-#include "src/util/SelfHandler.h"
+#include "src/ui/dialogs/WaitPrompts.h"
+#include "src/util/callbacks/SelfHandler.h"
 
 std::shared_ptr<BaseLayer> BaseLayer::create() { return construct<BaseLayer>(); }
 

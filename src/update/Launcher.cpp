@@ -3,7 +3,7 @@
 #include "engine/ErrorBoundary.h"
 #include "engine/Log.h"
 #include "src/update/ScriptErrorHook.h"
-#include "src/util/RandomSource.h"
+#include "src/util/numbers/RandomSource.h"
 
 #include <stdexcept>
 

@@ -11,7 +11,7 @@
 #include "src/update/ResponseHeaders.h"
 #include "src/update/UpdateConfig.h"
 #include "src/update/UpdateProgressView.h"
-#include "src/util/SelfHandler.h"
+#include "src/util/callbacks/SelfHandler.h"
 
 #include <algorithm>
 

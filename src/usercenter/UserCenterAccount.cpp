@@ -3,11 +3,11 @@
 
 #include "src/usercenter/UserCenterLayer.h"
 
-#include "engine/ui/Text.h"
 #include "host/Host.h"
 #include "src/config/PlayerField.h"
 #include "src/hostbind/PlayerFields.h"
 #include "src/usercenter/AccountRegistrationPage.h"
+#include "src/usercenter/BindingPanel.h"
 #include "src/util/protobuf/FieldTable.h"
 
 void UserCenterLayer::boundAccount()
@@ -69,8 +69,7 @@ void UserCenterLayer::recvRegistration(const FieldTable& resp)
     host.host_call_set_userinfo(PlayerField::PASSWORD, host::Value(passWord.reveal()), std::nullopt);
     forgetRegistration();
     showCenterNotice("恭喜您！绑定账号成功！");
-    songdouimage->setVisible(true);
-    Text_7->setString("手机绑定：");
+    binding_->showRegistered();
     host.host_refresh_bondbtn_visible(1);
     setPlayerNumber(PlayerField::REGISTERED, 1);
 }

@@ -5,9 +5,10 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "src/entries.h"
+#include "src/ui/nodes/LayerEffects.h"
 #include "src/ui/screen/HostEntry.h"
+#include "src/usercenter/ProfilePanel.h"
 #include "src/usercenter/UserCenterLayer.h"
-#include "src/util/ui/LayerEffects.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ void runUserCenterLayerBindMobile()
 void loadingiconpic()
 {
     engine::runGuarded([] {
-        if (auto center = photoHookCenter("loadingiconpic")) center->requestOwnPhoto();
+        if (auto center = photoHookCenter("loadingiconpic")) center->profile()->requestOwnPhoto();
     });
 }
 
@@ -69,6 +70,6 @@ void refreshimage(const std::string& fileName, const std::string& url)
             engine::logLine("refreshimage: the photo file is missing or not an image; picture kept");
             return;
         }
-        center->showCustomPhoto(*fullPath, url);
+        center->profile()->showCustomPhoto(*fullPath, url);
     });
 }

@@ -11,17 +11,16 @@
 #include "src/LevelVIPInfo/LevelAndVIPInfo.h"
 #include "src/config/HostSound.h"
 #include "src/config/PlayerField.h"
-#include "src/config/RedDot.h"
-#include "src/hostbind/HostBind.h"
 #include "src/hostbind/PlayerFields.h"
 #include "src/ui/screen/Notice.h"
-#include "src/ui/screen/RedDot.h"
 #include "src/ui/screen/ScreenLayout.h"
 #include "src/usercenter/AccountRegistrationPage.h"
+#include "src/usercenter/BindingPanel.h"
+#include "src/usercenter/BoundPhoneView.h"
 #include "src/usercenter/ExperiencePercent.h"
 #include "src/usercenter/NicknameDialog.h"
 #include "src/usercenter/PhoneBindingPage.h"
-#include "src/usercenter/PhoneNumberMask.h"
+#include "src/usercenter/ProfilePanel.h"
 #include "src/usercenter/UserCenterStyle.h"
 
 namespace {
@@ -31,7 +30,6 @@ constexpr const char* kMainSheet = "res/photosetfile/usercenterpls.plist";
 constexpr const char* kCommonSheet = "res/common/common.plist";
 constexpr int kMainPanelZOrder = 20;
 constexpr int kLevelPanelZOrder = 10000;
-constexpr int kRedDotZOrder = 20;
 
 std::weak_ptr<UserCenterLayer>& lastCenter()
 {
@@ -81,8 +79,8 @@ void UserCenterLayer::init()
     chenghaotext = layout.required<engine::ui::Text>("chenghaotext");
     pt = layout.required<engine::ui::LoadingBar>("LoadingBar_1");
     dengjitextlabel = layout.required<engine::ui::Text>("dengjitextlabel");
-    buildHeadControls(layout);
-    buildBindingPanel(layout);
+    profile_ = UserCenterPage::makeOn<ProfilePanel>(self<UserCenterLayer>(), layout);
+    binding_ = UserCenterPage::makeOn<BindingPanel>(self<UserCenterLayer>(), layout);
     if (!layout.complete()) {
         // Half a panel would act on widgets it lacks: the center hears no
         // reply and goes.
@@ -110,39 +108,17 @@ void UserCenterLayer::sendFirstRequest()
     if (isBuilt()) infoQueries_.send(*this, {}, kPlayInfoReq, nlohmann::json::object());
 }
 
-void UserCenterLayer::buildBindingPanel(ScreenLayout& layout)
+void UserCenterLayer::sendProfileUpdate(const std::string& nickname, const std::optional<std::string>& faceIcon,
+                                        bool changesNickname)
 {
-    Uc = layout.required("Uc");
-    Text_7 = layout.required<engine::ui::Text>("Text_7");
-    nobangdingbtn = layout.required<engine::ui::Button>("nobangdingbtn");
-    bangdingbtn = layout.required<engine::ui::Button>("bangdingbtn");
-    songdouimage = layout.required("songdouimage");
-    shoujihaotext = layout.required<engine::ui::Text>("shoujihaotext");
-    if (!layout.complete()) return;
-
-    if (host::current().host_call_get_PlatFormType() == 0) Uc->setVisible(false);
-
-    m_reddot = addRedDot(*nobangdingbtn, {.offset = {5, 5}, .point = RedDotPoint::TOP_RIGHT, .zOrder = kRedDotZOrder});
-    m_reddot->setVisible(false);
-    HostBind().addRedDot(RED_DOT_TYPE::BIND_PHONE, m_reddot);
-    onClick(nobangdingbtn, [](UserCenterLayer& center) {
-        // Read at each press: a registration in this center turns it to the phone page.
-        if (hasRegisteredAccount()) {
-            center.showBangDingShouJiUI(kPhoneSheet, false);
-        } else {
-            center.boundAccount();
-        }
-    });
-    onClick(bangdingbtn, &UserCenterLayer::showChaKanBindInfoUI);
-
-    nobangdingbtn->setVisible(true);
-    songdouimage->setVisible(true);
-    bangdingbtn->setVisible(false);
-    shoujihaotext->setVisible(false);
-    if (!hasRegisteredAccount()) {
-        Text_7->setString("账号绑定：");
-        songdouimage->setVisible(false);
-    }
+    nlohmann::json fields = {
+        {"userID", playerNumber(PlayerField::USER_ID)},
+        {"userNickName", nickname},
+        {"userGener", profile_->xingbie},
+        {"userFaceID", profile_->tuxiangid},
+    };
+    if (faceIcon) fields["userFaceIcon"] = *faceIcon;
+    profileUpdates_.send(*this, changesNickname, kUpdateCommonInfoReq, fields);
 }
 
 void UserCenterLayer::openLevelAndVipPanel()
@@ -166,12 +142,11 @@ void UserCenterLayer::recvPlayerInfo(const FieldTable& resp)
 
     const std::string mobilephone = resp["mobilephone"].asString();
     if (mobilephone.empty()) {
-        isorbangding(false);
+        binding_->isorbangding(false);
         return;
     }
-    isorbangding(true);
     userphonehao = SecretText(mobilephone);
-    shoujihaotext->setString(maskedPhoneNumber(mobilephone));
+    binding_->showBound(userphonehao);
 }
 
 void UserCenterLayer::recvDebind(const FieldTable& resp)
@@ -179,25 +154,17 @@ void UserCenterLayer::recvDebind(const FieldTable& resp)
     engine::logLine(std::string("player center: unbinding ") + (resp.read<bool>("flag").value_or(false) ? "succeeded" : "failed"));
 }
 
-void UserCenterLayer::isorbangding(bool bound)
-{
-    nobangdingbtn->setVisible(!bound);
-    songdouimage->setVisible(!bound && hasRegisteredAccount());
-    bangdingbtn->setVisible(bound);
-    shoujihaotext->setVisible(bound);
-    m_reddot->setVisible(!bound);
-}
-
 void UserCenterLayer::onCleanup()
 {
     // Its pages' layouts and timers went with the center.
-    if (isBuilt()) HostBind().removeRedDot(RED_DOT_TYPE::BIND_PHONE);
+    if (isBuilt()) binding_->forgetRedDot();
     // Nothing else will take the busy indicator off for a request whose
     // reply this center can no longer hear.
     if (registration_.isOut()) host::current().host_set_wait_state(0);
     forgetRegistration();
     nicknameDialog_.reset();
     phonePage_.reset();
+    boundView_.reset();
     accountPage_.reset();
     if (lastCenter().lock().get() == this) lastCenter().reset();
 }
@@ -207,4 +174,3 @@ std::shared_ptr<TipPopupLayer> UserCenterLayer::showCenterNotice(const std::stri
     return showNotice(*this, text, {.font = UserCenterStyle::kFont, .fontSize = 24, .offset = {0, 30}, .zOrder = 30});
 }
 
-bool UserCenterLayer::hasRegisteredAccount() { return playerNumber(PlayerField::REGISTERED) != 0; }

@@ -1,27 +1,23 @@
 #pragma once
 
 #include "src/ui/BaseLayer.h"
-#include "src/util/SecretText.h"
+#include "src/util/text/SecretText.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class AccountRegistrationPage;
+class BindingPanel;
+class BoundPhoneView;
 class FieldTable;
 class NicknameDialog;
 class PhoneBindingPage;
-class ScreenLayout;
+class ProfilePanel;
 class TipPopupLayer;
 
-namespace engine {
-class Sprite;
-}
 namespace engine::ui {
-class Button;
-class CheckBox;
 class LoadingBar;
 class Text;
 }  // namespace engine::ui
@@ -31,6 +27,11 @@ class Text;
 // binding panel that tells whether a phone number is bound. From it the
 // player saves sex and head picture, changes the nickname, reads the level
 // and VIP tables, registers an account or binds a phone number.
+//
+// The center builds the main panel, hears every reply and pairs it with its
+// request; its pages (UserCenterPage) drive their own widgets: the profile
+// and binding panels of the main panel, the nickname dialog, the phone page,
+// the bound-phone view and the account page.
 class UserCenterLayer : public BaseLayer {
 public:
     struct CMD {
@@ -88,19 +89,13 @@ public:
     ScreenReplies initPBFile();
     // The main panel was built from a complete layout.
     bool isBuilt() const { return layer_userlayer != nullptr; }
-    // The binding panel's bound (true) or not-bound (false) state.
-    void isorbangding(bool bound);
-
-    // --- sex, head picture and profile update ---
-    // Shows sex 1 (male) or 0 (female): its box selected and its heads on
-    // the six head boxes, none chosen.
-    void setSex(int sex);
-    // Shows built-in head `headId` in the big picture.
-    void replaceshowpic(int headId);
-    // The host's fetched photo (a resolved file) replaces the big picture.
-    void showCustomPhoto(const std::string& fullPath, const std::string& url);
-    // Has the host fetch the player's own photo; it answers by refreshimage.
-    void requestOwnPhoto();
+    // The main panel's parts; null until it is built.
+    ProfilePanel* profile() const { return profile_.get(); }
+    BindingPanel* binding() const { return binding_.get(); }
+    // A profile update with the sex and head the profile panel holds; a
+    // nickname change when `changesNickname`. Its reply is ours.
+    void sendProfileUpdate(const std::string& nickname, const std::optional<std::string>& faceIcon,
+                           bool changesNickname = false);
 
     // --- nickname ---
     // Opens the nickname dialog on the main panel.
@@ -118,6 +113,10 @@ public:
     // Its countdown: the timer (0 when none runs) and the seconds left (60 when idle).
     engine::TimerId yanzhenmashu() const;
     int baseyanzhenmashu() const;
+    // The phone page's requests, which the center pairs with their replies.
+    void sendCodeFetch(const std::string& number);
+    void sendPhoneBinding(const std::string& code, const std::string& number);
+    // Opens the bound-phone view in place of the main panel.
     void showChaKanBindInfoUI();
 
     // --- account registration ---
@@ -129,35 +128,11 @@ public:
 
     // --- fields ---
     std::shared_ptr<engine::Node> layer_userlayer;  // the main panel
-    int xingbie = -1;  // sex shown and to be saved; -1 until the first setSex, which then draws the boxes
-    int tuxiangid = 1;  // built-in head to be saved
-    std::string picurl;  // URL of the custom photo delivered to this center
-
-    std::shared_ptr<engine::Sprite> replaceimage;  // the big head picture
-    std::shared_ptr<engine::Node> touxiang_adddown;
-    // A head box of the main panel and what it carries.
-    struct HeadBox {
-        std::shared_ptr<engine::ui::CheckBox> checkBox;
-        int t_index_ = 0;  // the box number, 1 to 6: with the sex shown it names the head
-        std::shared_ptr<engine::Sprite> picture;  // the head of this box for the sex shown
-    };
-    std::vector<HeadBox> touxiangXuanzhes;
-    std::shared_ptr<engine::ui::CheckBox> nanxuanzebtn;
-    std::shared_ptr<engine::ui::CheckBox> nvxuanzebtn;
-
     std::shared_ptr<engine::ui::Text> nameText;
     std::shared_ptr<engine::ui::Text> dengjitext;
     std::shared_ptr<engine::ui::Text> chenghaotext;
     std::shared_ptr<engine::ui::LoadingBar> pt;
     std::shared_ptr<engine::ui::Text> dengjitextlabel;
-
-    std::shared_ptr<engine::Node> Uc;  // the binding panel
-    std::shared_ptr<engine::ui::Text> Text_7;
-    std::shared_ptr<engine::ui::Button> nobangdingbtn;
-    std::shared_ptr<engine::ui::Button> bangdingbtn;
-    std::shared_ptr<engine::Node> songdouimage;
-    std::shared_ptr<engine::ui::Text> shoujihaotext;
-    std::shared_ptr<engine::Sprite> m_reddot;
 
     // The bound number from 828, or the number last typed on the phone page.
     SecretText userphonehao;
@@ -166,30 +141,13 @@ public:
     std::string account;
     SecretText passWord;
 
-    // The phone page's requests, which the center pairs with their replies.
-    void sendCodeFetch(const std::string& number);
-    void sendPhoneBinding(const std::string& code, const std::string& number);
-
 private:
-    static bool hasRegisteredAccount();
     // A notice popup over the center.
     std::shared_ptr<TipPopupLayer> showCenterNotice(const std::string& text);
 
-    // main panel
-    void buildHeadControls(ScreenLayout& layout);
-    void buildBindingPanel(ScreenLayout& layout);
     void openLevelAndVipPanel();
     void recvPlayerInfo(const FieldTable& resp);
     void recvDebind(const FieldTable& resp);
-
-    // profile
-    // The head box carrying `t_index` was chosen.
-    void chooseHead(int t_index);
-    void saveProfile();
-    // A nickname change when `changesNickname`.
-    void sendProfileUpdate(const std::string& nickname, const std::optional<std::string>& faceIcon,
-                           bool changesNickname = false);
-
     void recvNickname(const FieldTable& resp);
     void recvVerifyCode(const FieldTable& resp);
     void recvPhoneBinding(const FieldTable& resp);
@@ -198,12 +156,12 @@ private:
     // The registration got no answer: the busy indicator goes off.
     void onRegistrationGivenUp(const std::monostate&);
 
+    std::shared_ptr<ProfilePanel> profile_;
+    std::shared_ptr<BindingPanel> binding_;
     std::shared_ptr<NicknameDialog> nicknameDialog_;
     std::shared_ptr<PhoneBindingPage> phonePage_;
+    std::shared_ptr<BoundPhoneView> boundView_;
     std::shared_ptr<AccountRegistrationPage> accountPage_;
-    // A head box chosen since the last photo: the save switches the host to
-    // the built-in head.
-    bool headChosen_ = false;
     // Requests of this center awaiting their reply; a profile update says
     // whether it changes the nickname.
     RequestsOut<std::monostate> infoQueries_{CMD::LOGINSERVER_PLAYERINFO};

@@ -15,10 +15,10 @@ class Node;
 }
 
 // A page of the player center: the layout it adds to the center (or to the
-// main panel), the widgets it takes from that layout and the timers it runs
-// on it, which stop when the layout goes. The page drives its layout rather
-// than wrapping it in a node of its own, so the scene keeps the shape and
-// the tags of the layout files.
+// main panel), or the part of the main panel it drives; the widgets it takes
+// from that layout and the timers it runs on it, which stop when the layout
+// goes. The page drives its layout rather than wrapping it in a node of its
+// own, so the scene keeps the shape and the tags of the layout files.
 class UserCenterPage : public std::enable_shared_from_this<UserCenterPage>, public ActionBinder<UserCenterPage> {
 public:
     UserCenterPage(const std::shared_ptr<UserCenterLayer>& center, std::shared_ptr<engine::Node> root);
@@ -40,6 +40,16 @@ public:
         return std::static_pointer_cast<Page>(shared_from_this());
     }
 
+    // A page of widgets of `layout`, a layout the center shows itself (the
+    // parts of its main panel), built; null when the layout is incomplete.
+    template <class Page, class... Args>
+    static std::shared_ptr<Page> makeOn(const std::shared_ptr<UserCenterLayer>& center, ScreenLayout& layout,
+                                        Args&&... args)
+    {
+        auto page = std::make_shared<Page>(center, layout.root(), std::forward<Args>(args)...);
+        return static_cast<UserCenterPage&>(*page).build(layout) ? page : nullptr;
+    }
+
 protected:
     // A page of the layout `file` on `center`, built; null when the layout
     // is incomplete (logged), and then nothing shows.
@@ -48,8 +58,7 @@ protected:
                                       Args&&... args)
     {
         ScreenLayout layout("UserCenterLayer", file);
-        auto page = std::make_shared<Page>(center, layout.root(), std::forward<Args>(args)...);
-        return static_cast<UserCenterPage&>(*page).build(layout) ? page : nullptr;
+        return makeOn<Page>(center, layout, std::forward<Args>(args)...);
     }
     // Takes the widgets from `layout` and shows the page; false, showing
     // nothing, when the layout lacks one.

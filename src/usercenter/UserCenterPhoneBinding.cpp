@@ -3,29 +3,19 @@
 
 #include "src/usercenter/UserCenterLayer.h"
 
-#include "engine/Director.h"
 #include "engine/Log.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "host/Host.h"
 #include "src/config/PlayerField.h"
 #include "src/config/RedDot.h"
 #include "src/hostbind/HostBind.h"
 #include "src/hostbind/PlayerFields.h"
-#include "src/ui/TipPopupLayer.h"
-#include "src/ui/screen/ScreenLayout.h"
+#include "src/ui/dialogs/TipPopupLayer.h"
+#include "src/usercenter/BindingPanel.h"
+#include "src/usercenter/BoundPhoneView.h"
 #include "src/usercenter/PhoneBindingPage.h"
 #include "src/usercenter/PhoneNumberMask.h"
-#include "src/util/CreditAmount.h"
+#include "src/util/numbers/CreditAmount.h"
 #include "src/util/protobuf/FieldTable.h"
-
-namespace {
-
-constexpr const char* kBoundViewLayout = "src/usercenter/res/JieBangLayer.csb";
-constexpr int kBoundViewZOrder = 21;
-
-}  // namespace
 
 void UserCenterLayer::showBangDingShouJiUI(std::string_view sheet, bool direct)
 {
@@ -95,8 +85,7 @@ void UserCenterLayer::recvPhoneBinding(const FieldTable& resp)
     // open: the lobby, the badge, the panel and the gold follow.
     host.host_refresh_bondbtn_visible(0);
     if (page) page->tips1show->setVisible(false);
-    isorbangding(true);
-    shoujihaotext->setString(maskedPhoneNumber(userphonehao.reveal()));
+    binding_->showBound(userphonehao);
     HostBind().setRedDotStatus(RED_DOT_TYPE::DT_TX, false);
     // A binding may grant no bonus: an absent score is no fault.
     if (resp["score"].exists()) {
@@ -115,16 +104,6 @@ void UserCenterLayer::recvPhoneBinding(const FieldTable& resp)
 
 void UserCenterLayer::showChaKanBindInfoUI()
 {
-    engine::Director::get().spriteFrames().addSpriteFramesWithFile(kPhoneSheet);
-    ScreenLayout view(typeName(), kBoundViewLayout);
-    auto labelfont = view.required<engine::ui::Text>("labelfont");
-    auto fanhuibtn = view.required<engine::ui::Button>("fanhuibtn");
-    if (!view.complete()) return;
-    addChild(view.root(), kBoundViewZOrder, TAG::DEBANGDINGSHOUJILAYER);
-    labelfont->setString(maskedPhoneNumber(userphonehao.reveal()));
-    layer_userlayer->setVisible(false);
-    onClick(fanhuibtn, [shown = std::weak_ptr<engine::Node>(view.root())](UserCenterLayer& center) {
-        center.layer_userlayer->setVisible(true);
-        if (auto root = shown.lock()) root->removeFromParent();
-    });
+    if (boundView_) boundView_->close();
+    boundView_ = BoundPhoneView::open(self<UserCenterLayer>(), maskedPhoneNumber(userphonehao.reveal()));
 }

@@ -1,7 +1,7 @@
 #include "engine/TouchDispatcher.h"
-#include "src/PromotionsLayer/OneRechargeLayer.h"
-#include "src/PromotionsLayer/QuanminsmallLayer.h"
-#include "src/ui/TipPopupLayer.h"
+#include "src/PromotionsLayer/onerecharge/OneRechargeLayer.h"
+#include "src/PromotionsLayer/quanmin/QuanminsmallLayer.h"
+#include "src/ui/dialogs/TipPopupLayer.h"
 #include "tests/PromotionsLayer/PromotionsTest.h"
 
 #include <gmock/gmock.h>

@@ -3,7 +3,7 @@
 #include "engine/ui/Widget.h"
 #include "src/PromotionsLayer/HubPanels.h"
 #include "src/PromotionsLayer/SportLayer.h"
-#include "src/PromotionsLayer/shareRewardLayer.h"
+#include "src/PromotionsLayer/sharereward/shareRewardLayer.h"
 #include "tests/PromotionsLayer/PromotionsTest.h"
 
 #include <algorithm>

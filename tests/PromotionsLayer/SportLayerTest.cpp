@@ -5,7 +5,7 @@
 #include "src/PromotionsLayer/HubPanels.h"
 #include "src/PromotionsLayer/SportLayer.h"
 #include "src/PromotionsLayer/SportTabButton.h"
-#include "src/PromotionsLayer/investmentPlanLayer.h"
+#include "src/PromotionsLayer/investment/investmentPlanLayer.h"
 #include "src/config/RedDot.h"
 #include "src/entries.h"
 #include "tests/PromotionsLayer/PromotionsTest.h"

@@ -4,7 +4,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TouchDispatcher.h"
-#include "src/ui/TwoLookButton.h"
+#include "src/ui/widgets/TwoLookButton.h"
 #include "tests/support/ScreenTest.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "src/entries.h"
 #include "src/everyday_register/SignedDaysMask.h"
 #include "src/everyday_register/sign_gift_listinfo.h"
-#include "src/ui/TipPopupLayer.h"
+#include "src/ui/dialogs/TipPopupLayer.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/SignInDays.h"
 

@@ -1,8 +1,8 @@
 #include "src/net/alternative/ClientCommand.h"
 #include "src/net/alternative/NetManager.h"
 #include "src/net/alternative/NetWaittingTipsManager.h"
-#include "src/ui/PromptLayer.h"
-#include "src/ui/WaitPrompts.h"
+#include "src/ui/dialogs/PromptLayer.h"
+#include "src/ui/dialogs/WaitPrompts.h"
 #include "src/util/protobuf/ProtobufHelper.h"
 #include "tests/support/ScreenTest.h"
 

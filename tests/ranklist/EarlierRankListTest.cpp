@@ -13,8 +13,8 @@
 #include "src/ranklist/RankKinds.h"
 #include "src/ranklist/earlier/RankListItemLayer.h"
 #include "src/ranklist/earlier/RankListMenu.h"
-#include "src/ui/TwoLookButton.h"
-#include "src/ui/PromptLayer.h"
+#include "src/ui/widgets/TwoLookButton.h"
+#include "src/ui/dialogs/PromptLayer.h"
 #include "src/util/protobuf/ProtobufHelper.h"
 #include "tests/support/ScreenTest.h"
 

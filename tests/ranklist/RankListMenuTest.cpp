@@ -7,7 +7,7 @@
 #include "engine/TouchDispatcher.h"
 #include "engine/TouchListener.h"
 #include "src/ranklist/live/RankListMenuLook.h"
-#include "src/ui/TwoLookButton.h"
+#include "src/ui/widgets/TwoLookButton.h"
 #include "tests/support/ScreenTest.h"
 
 #include <optional>

@@ -12,7 +12,7 @@
 #include "sim/SimHost.h"
 #include "src/net/CommandHandler.h"
 #include "src/ui/BaseLayer.h"
-#include "src/util/RandomSource.h"
+#include "src/util/numbers/RandomSource.h"
 #include "src/util/protobuf/ProtobufHelper.h"
 #include "tests/sim/SimSessionFixture.h"
 

@@ -1,4 +1,4 @@
-#include "src/ui/BarScrollView.h"
+#include "src/ui/widgets/BarScrollView.h"
 
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"

@@ -1,4 +1,4 @@
-#include "src/ui/ImageNumLayer.h"
+#include "src/ui/widgets/ImageNumLayer.h"
 
 #include "engine/LayerColor.h"
 #include "engine/Scene.h"

@@ -1,4 +1,4 @@
-#include "src/ui/MyProgress.h"
+#include "src/ui/widgets/MyProgress.h"
 
 #include "engine/Sprite.h"
 #include "tests/support/EngineTest.h"

@@ -1,4 +1,4 @@
-#include "src/ui/PromptLayer.h"
+#include "src/ui/dialogs/PromptLayer.h"
 
 #include "engine/Label.h"
 #include "engine/Sprite.h"

@@ -1,4 +1,4 @@
-#include "src/ui/RichText.h"
+#include "src/ui/widgets/RichText.h"
 
 #include "engine/Label.h"
 #include "engine/Log.h"

@@ -1,4 +1,4 @@
-#include "src/ui/ScrollBarzidi.h"
+#include "src/ui/widgets/ScrollBarzidi.h"
 
 #include "engine/SpriteFrameCache.h"
 #include "engine/TouchDispatcher.h"

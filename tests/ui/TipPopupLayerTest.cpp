@@ -1,4 +1,4 @@
-#include "src/ui/TipPopupLayer.h"
+#include "src/ui/dialogs/TipPopupLayer.h"
 
 #include "engine/Label.h"
 #include "engine/LayerColor.h"

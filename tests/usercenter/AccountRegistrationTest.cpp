@@ -9,7 +9,7 @@ protected:
     void openPage()
     {
         open(false);
-        tap(center->nobangdingbtn);
+        tap(center->binding()->nobangdingbtn);
         accountPage = page(TAG::BOUNDACCOUNTLAYER);
         ASSERT_NE(accountPage, nullptr);
         host->clearSentCommands();
@@ -111,15 +111,15 @@ TEST_F(AccountRegistrationTest, SuccessHandsTheAccountToTheHostAndTurnsThePanelT
     EXPECT_EQ(host->playerField(17), host::Value("secret1"));
     EXPECT_EQ(host->playerField(15), host::Value(1));
     EXPECT_EQ(notices(), std::vector<std::string>{"恭喜您！绑定账号成功！"});
-    EXPECT_TRUE(center->songdouimage->isVisible());
-    EXPECT_EQ(center->Text_7->getString(), "手机绑定：");
+    EXPECT_TRUE(center->binding()->songdouimage->isVisible());
+    EXPECT_EQ(center->binding()->Text_7->getString(), "手机绑定：");
     EXPECT_EQ(host->callsNamed("host_refresh_bondbtn_visible"),
               std::vector<std::string>{"host_refresh_bondbtn_visible 1"});
     EXPECT_TRUE(center->passWord.empty()) << "the password leaves the center's state with the reply";
     EXPECT_TRUE(center->account.empty());
 
     closeNotice();
-    tap(center->nobangdingbtn);
+    tap(center->binding()->nobangdingbtn);
     EXPECT_NE(page(TAG::BANGDINGSHOUJILAYER), nullptr);
 }
 
@@ -166,7 +166,7 @@ TEST_F(AccountRegistrationTest, OnlyTheCenterThatSentWritesTheAccount)
     EXPECT_EQ(host->callsNamed("host_call_set_userinfo 17").size(), 1u);
     center = other;
     EXPECT_TRUE(notices().empty());
-    EXPECT_EQ(other->Text_7->getString(), "账号绑定：");
+    EXPECT_EQ(other->binding()->Text_7->getString(), "账号绑定：");
     center = sender;
     EXPECT_EQ(notices(), std::vector<std::string>{"恭喜您！绑定账号成功！"});
 }

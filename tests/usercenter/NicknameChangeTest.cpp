@@ -61,8 +61,8 @@ TEST_F(NicknameChangeTest, FirstChangeIsFreeAndSentAtOnce)
     EXPECT_EQ(nicknamesSent(), std::vector<std::string>{"新名字"});
     EXPECT_TRUE(dialog->isCleanedUp());
     const auto body = sent(CMD::USERINFO_UPDATE_COMMONINFO, UserCenterLayer::kUpdateCommonInfoReq).at(0);
-    EXPECT_EQ(body["userGener"], center->xingbie);
-    EXPECT_EQ(body["userFaceID"], center->tuxiangid);
+    EXPECT_EQ(body["userGener"], center->profile()->xingbie);
+    EXPECT_EQ(body["userFaceID"], center->profile()->tuxiangid);
 
     reply("新名字");
     EXPECT_EQ(center->nameText->getString(), "新名字");

@@ -12,7 +12,7 @@ protected:
     void openPage()
     {
         open();
-        tap(center->nobangdingbtn);
+        tap(center->binding()->nobangdingbtn);
         phonePage = page(TAG::BANGDINGSHOUJILAYER);
         ASSERT_NE(phonePage, nullptr);
         host->clearSentCommands();
@@ -175,7 +175,7 @@ TEST_F(PhoneBindingTest, BackDuringACountdownLeavesAFreshPageNextTime)
     EXPECT_EQ(center->baseyanzhenmashu(), 60);
     EXPECT_TRUE(host->callsNamed("host_play_music").empty());
 
-    tap(center->nobangdingbtn);
+    tap(center->binding()->nobangdingbtn);
     phonePage = page(TAG::BANGDINGSHOUJILAYER);
     ASSERT_NE(phonePage, nullptr);
     EXPECT_TRUE(getCodeButton()->isTouchEnabled());
@@ -205,7 +205,7 @@ TEST_F(PhoneBindingTest, LateRepliesTouchNoWidgetOfAClosedPage)
               std::vector<std::string>{"host_refresh_bondbtn_visible 1"});
 
     bindReply(CMD::LOGINSERVER_BIND_ACCOUNT, "SUCCESS", 5);
-    EXPECT_TRUE(center->bangdingbtn->isVisible()) << "the number is bound: the panel follows";
+    EXPECT_TRUE(center->binding()->bangdingbtn->isVisible()) << "the number is bound: the panel follows";
     closeNotice();
     EXPECT_EQ(page(TAG::DEBANGDINGSHOUJILAYER), nullptr) << "no view opens over the main panel";
     EXPECT_TRUE(center->layer_userlayer->isVisible());
@@ -246,10 +246,10 @@ TEST_F(PhoneBindingTest, SuccessGrantsTheGoldAndShowsTheBoundNumber)
     EXPECT_EQ(host->callsNamed("host_refresh_bondbtn_visible").back(), "host_refresh_bondbtn_visible 0");
     EXPECT_EQ(host->redDotStatus(RED_DOT_TYPE::DT_TX), false);
     EXPECT_EQ(center->yanzhenmashu(), 0u);
-    EXPECT_TRUE(center->bangdingbtn->isVisible());
-    EXPECT_FALSE(center->nobangdingbtn->isVisible());
-    EXPECT_FALSE(center->m_reddot->isVisible());
-    EXPECT_EQ(center->shoujihaotext->getString(), "138****5678");
+    EXPECT_TRUE(center->binding()->bangdingbtn->isVisible());
+    EXPECT_FALSE(center->binding()->nobangdingbtn->isVisible());
+    EXPECT_FALSE(center->binding()->m_reddot->isVisible());
+    EXPECT_EQ(center->binding()->shoujihaotext->getString(), "138****5678");
     EXPECT_EQ(notices(), std::vector<std::string>{"恭喜您！绑定手机成功！"});
 
     closeNotice();
@@ -290,7 +290,7 @@ TEST_F(PhoneBindingTest, ViewButtonShowsTheBoundNumberFromThePlayerInfo)
 {
     open();
     playerInfo({{"mobilephone", "13900001111"}});
-    tap(center->bangdingbtn);
+    tap(center->binding()->bangdingbtn);
     auto view = page(TAG::DEBANGDINGSHOUJILAYER);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(find<engine::ui::Text>("labelfont", view)->getString(), "139****1111");

@@ -69,7 +69,7 @@ protected:
 TEST_F(SecretsStayOutOfOutputTest, RegistrationAndBindingShowNoPasswordCodeOrNumber)
 {
     open(false);
-    tap(center->nobangdingbtn);
+    tap(center->binding()->nobangdingbtn);
     auto accountPage = page(TAG::BOUNDACCOUNTLAYER);
     type("accountBox", "player1", accountPage);
     type("passwordBox", kPassword, accountPage);
@@ -82,7 +82,7 @@ TEST_F(SecretsStayOutOfOutputTest, RegistrationAndBindingShowNoPasswordCodeOrNum
     snapshotTree();
     closeNotice();
 
-    tap(center->nobangdingbtn);
+    tap(center->binding()->nobangdingbtn);
     auto phonePage = page(TAG::BANGDINGSHOUJILAYER);
     ASSERT_NE(phonePage, nullptr);
     type("phoneBox", kPhone, phonePage);

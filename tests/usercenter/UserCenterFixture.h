@@ -6,7 +6,9 @@
 #include "engine/ui/EditBox.h"
 #include "src/entries.h"
 #include "src/hostbind/HostBind.h"
-#include "src/ui/TipPopupLayer.h"
+#include "src/ui/dialogs/TipPopupLayer.h"
+#include "src/usercenter/BindingPanel.h"
+#include "src/usercenter/ProfilePanel.h"
 #include "src/usercenter/UserCenterLayer.h"
 #include "tests/support/ScreenTest.h"
 

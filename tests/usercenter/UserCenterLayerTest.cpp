@@ -47,55 +47,55 @@ TEST_F(UserCenterLayerTest, PlayerInfoFillsLevelTitleAndBarAndTheBindingState)
     EXPECT_EQ(center->pt->getPercent(), 41);
     EXPECT_EQ(center->dengjitextlabel->getString(), "41/100");
     EXPECT_FALSE(center->dengjitextlabel->isVisible());
-    EXPECT_TRUE(center->nobangdingbtn->isVisible());
-    EXPECT_TRUE(center->m_reddot->isVisible());
-    EXPECT_FALSE(center->bangdingbtn->isVisible());
+    EXPECT_TRUE(center->binding()->nobangdingbtn->isVisible());
+    EXPECT_TRUE(center->binding()->m_reddot->isVisible());
+    EXPECT_FALSE(center->binding()->bangdingbtn->isVisible());
 
     playerInfo({{"exp", 5}, {"nextexp", 0}, {"level", 8}, {"mobilephone", "13812345678"}});
     EXPECT_EQ(center->pt->getPercent(), 0) << "no next level gives an empty bar";
-    EXPECT_FALSE(center->nobangdingbtn->isVisible());
-    EXPECT_FALSE(center->m_reddot->isVisible());
-    EXPECT_FALSE(center->songdouimage->isVisible());
-    EXPECT_TRUE(center->bangdingbtn->isVisible());
-    EXPECT_TRUE(center->shoujihaotext->isVisible());
-    EXPECT_EQ(center->shoujihaotext->getString(), "138****5678");
+    EXPECT_FALSE(center->binding()->nobangdingbtn->isVisible());
+    EXPECT_FALSE(center->binding()->m_reddot->isVisible());
+    EXPECT_FALSE(center->binding()->songdouimage->isVisible());
+    EXPECT_TRUE(center->binding()->bangdingbtn->isVisible());
+    EXPECT_TRUE(center->binding()->shoujihaotext->isVisible());
+    EXPECT_EQ(center->binding()->shoujihaotext->getString(), "138****5678");
     EXPECT_EQ(center->userphonehao.reveal(), "13812345678");
 }
 
 TEST_F(UserCenterLayerTest, StartStateHoldsUntilThePlayerInfoComes)
 {
     open();
-    EXPECT_TRUE(center->nobangdingbtn->isVisible());
-    EXPECT_FALSE(center->m_reddot->isVisible());
-    EXPECT_TRUE(center->songdouimage->isVisible());
-    EXPECT_FALSE(center->bangdingbtn->isVisible());
-    EXPECT_FALSE(center->shoujihaotext->isVisible());
+    EXPECT_TRUE(center->binding()->nobangdingbtn->isVisible());
+    EXPECT_FALSE(center->binding()->m_reddot->isVisible());
+    EXPECT_TRUE(center->binding()->songdouimage->isVisible());
+    EXPECT_FALSE(center->binding()->bangdingbtn->isVisible());
+    EXPECT_FALSE(center->binding()->shoujihaotext->isVisible());
     host->deliverReply(CMD::LOGINSERVER_PLAYERINFO, "\xff\xff");
     EXPECT_TRUE(loggedContaining("reply 828 ignored"));
-    EXPECT_FALSE(center->m_reddot->isVisible());
+    EXPECT_FALSE(center->binding()->m_reddot->isVisible());
 }
 
 TEST_F(UserCenterLayerTest, BindingPanelFollowsPlatformAndRegisteredAccount)
 {
     host->setPlatformType(0);
     open();
-    EXPECT_FALSE(center->Uc->isVisible());
+    EXPECT_FALSE(center->binding()->Uc->isVisible());
     center->removeFromParent();
 
     host->setPlatformType(1);
     open(false);
-    EXPECT_TRUE(center->Uc->isVisible());
-    EXPECT_EQ(center->Text_7->getString(), "账号绑定：");
-    EXPECT_FALSE(center->songdouimage->isVisible());
+    EXPECT_TRUE(center->binding()->Uc->isVisible());
+    EXPECT_EQ(center->binding()->Text_7->getString(), "账号绑定：");
+    EXPECT_FALSE(center->binding()->songdouimage->isVisible());
     playerInfo({{"mobilephone", ""}});
-    EXPECT_FALSE(center->songdouimage->isVisible()) << "no bonus picture before an account is registered";
-    EXPECT_TRUE(center->m_reddot->isVisible());
+    EXPECT_FALSE(center->binding()->songdouimage->isVisible()) << "no bonus picture before an account is registered";
+    EXPECT_TRUE(center->binding()->m_reddot->isVisible());
 }
 
 TEST_F(UserCenterLayerTest, NotBoundButtonOpensRegistrationForGuestsAndThePhonePageOtherwise)
 {
     open(false);
-    tap(center->nobangdingbtn);
+    tap(center->binding()->nobangdingbtn);
     ASSERT_NE(page(TAG::BOUNDACCOUNTLAYER), nullptr);
     EXPECT_EQ(page(TAG::BOUNDACCOUNTLAYER)->getLocalZOrder(), 22);
     EXPECT_TRUE(center->layer_userlayer->isVisible()) << "the registration page lies over the main panel";
@@ -104,7 +104,7 @@ TEST_F(UserCenterLayerTest, NotBoundButtonOpensRegistrationForGuestsAndThePhoneP
     EXPECT_EQ(page(TAG::BOUNDACCOUNTLAYER), nullptr);
 
     host->setPlayerField(15, 1);  // read at each press
-    tap(center->nobangdingbtn);
+    tap(center->binding()->nobangdingbtn);
     ASSERT_NE(page(TAG::BANGDINGSHOUJILAYER), nullptr);
     EXPECT_FALSE(center->layer_userlayer->isVisible());
 }
@@ -113,10 +113,10 @@ TEST_F(UserCenterLayerTest, BadgeIsRegisteredOnTheNotBoundButtonAndRemovedAtClea
 {
     open();
     auto dot = host->redDot(RED_DOT_TYPE::BIND_PHONE);
-    ASSERT_EQ(dot, center->m_reddot);
-    EXPECT_EQ(dot->getParent(), center->nobangdingbtn);
+    ASSERT_EQ(dot, center->binding()->m_reddot);
+    EXPECT_EQ(dot->getParent(), center->binding()->nobangdingbtn);
     EXPECT_EQ(dot->getLocalZOrder(), 20);
-    const auto button = center->nobangdingbtn->getContentSize();
+    const auto button = center->binding()->nobangdingbtn->getContentSize();
     const auto size = dot->getContentSize();
     EXPECT_EQ(dot->getPosition(),
               (engine::Vec2{button.width - size.width / 2 + 5, button.height - size.height / 2 + 5}));

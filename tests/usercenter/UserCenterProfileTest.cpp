@@ -20,7 +20,7 @@ protected:
     std::vector<bool> selectedBoxes() const
     {
         std::vector<bool> selected;
-        for (const auto& box : center->touxiangXuanzhes) selected.push_back(box.checkBox->isSelected());
+        for (const auto& box : center->profile()->touxiangXuanzhes) selected.push_back(box.checkBox->isSelected());
         return selected;
     }
     static std::vector<std::string> heads(std::initializer_list<int> ids)
@@ -53,30 +53,30 @@ TEST_F(UserCenterProfileTest, SexBoxesShowTheHeadsOfThatSexWhileTheBigPictureSta
     host->setPlayerField(10, 1);
     host->setPlayerField(9, "3");
     open();
-    EXPECT_EQ(center->replaceimage->getImageName(), "icon/touxiang_3.png");
-    const auto frame = center->touxiang_adddown->getContentSize();
-    EXPECT_EQ(center->replaceimage->getPosition(), (engine::Vec2{frame.width / 2, frame.height / 2 + 80}));
+    EXPECT_EQ(center->profile()->replaceimage->getImageName(), "icon/touxiang_3.png");
+    const auto frame = center->profile()->touxiang_adddown->getContentSize();
+    EXPECT_EQ(center->profile()->replaceimage->getPosition(), (engine::Vec2{frame.width / 2, frame.height / 2 + 80}));
     EXPECT_EQ(boxPictures(), heads({1, 3, 5, 7, 9, 11}));
-    EXPECT_TRUE(center->nanxuanzebtn->isSelected());
-    EXPECT_FALSE(center->nvxuanzebtn->isSelected());
+    EXPECT_TRUE(center->profile()->nanxuanzebtn->isSelected());
+    EXPECT_FALSE(center->profile()->nvxuanzebtn->isSelected());
     EXPECT_EQ(selectedBoxes(), std::vector<bool>(6, false));
-    for (std::size_t i = 0; i < center->touxiangXuanzhes.size(); ++i) {
-        EXPECT_EQ(center->touxiangXuanzhes[i].t_index_, static_cast<int>(i) + 1) << "each box carries its number";
+    for (std::size_t i = 0; i < center->profile()->touxiangXuanzhes.size(); ++i) {
+        EXPECT_EQ(center->profile()->touxiangXuanzhes[i].t_index_, static_cast<int>(i) + 1) << "each box carries its number";
     }
     auto picture = find<engine::Sprite>("touxiangXuanzhePic2");
     EXPECT_EQ(picture->getScale(), 0.83);
-    EXPECT_EQ(picture->getPosition(), (center->touxiangXuanzhes[1].checkBox->getPosition() + engine::Vec2{-2, 1}));
+    EXPECT_EQ(picture->getPosition(), (center->profile()->touxiangXuanzhes[1].checkBox->getPosition() + engine::Vec2{-2, 1}));
 
-    tap(center->nvxuanzebtn);
+    tap(center->profile()->nvxuanzebtn);
     EXPECT_EQ(boxPictures(), heads({2, 4, 6, 8, 10, 12}));
     EXPECT_EQ(selectedBoxes(), std::vector<bool>(6, false));
-    EXPECT_TRUE(center->nvxuanzebtn->isSelected());
-    EXPECT_FALSE(center->nanxuanzebtn->isSelected());
-    EXPECT_EQ(center->replaceimage->getImageName(), "icon/touxiang_3.png");
+    EXPECT_TRUE(center->profile()->nvxuanzebtn->isSelected());
+    EXPECT_FALSE(center->profile()->nanxuanzebtn->isSelected());
+    EXPECT_EQ(center->profile()->replaceimage->getImageName(), "icon/touxiang_3.png");
 
-    tap(center->nvxuanzebtn);
-    EXPECT_TRUE(center->nvxuanzebtn->isSelected()) << "a tap on the selected sex leaves it selected";
-    EXPECT_EQ(center->xingbie, 0);
+    tap(center->profile()->nvxuanzebtn);
+    EXPECT_TRUE(center->profile()->nvxuanzebtn->isSelected()) << "a tap on the selected sex leaves it selected";
+    EXPECT_EQ(center->profile()->xingbie, 0);
 
     host->clearSentCommands();
     tapNamed("quedingbtn");
@@ -87,24 +87,24 @@ TEST_F(UserCenterProfileTest, SexBoxesShowTheHeadsOfThatSexWhileTheBigPictureSta
 TEST_F(UserCenterProfileTest, ChoosingAHeadSelectsOneBoxAndShowsItsHeadForTheShownSex)
 {
     open();
-    tap(center->nvxuanzebtn);
-    tap(center->touxiangXuanzhes[3].checkBox);
-    EXPECT_EQ(center->tuxiangid, 8);
-    EXPECT_EQ(center->replaceimage->getImageName(), "icon/touxiang_8.png");
+    tap(center->profile()->nvxuanzebtn);
+    tap(center->profile()->touxiangXuanzhes[3].checkBox);
+    EXPECT_EQ(center->profile()->tuxiangid, 8);
+    EXPECT_EQ(center->profile()->replaceimage->getImageName(), "icon/touxiang_8.png");
     EXPECT_EQ(selectedBoxes(), (std::vector<bool>{false, false, false, true, false, false}));
-    tap(center->touxiangXuanzhes[3].checkBox);
-    EXPECT_TRUE(center->touxiangXuanzhes[3].checkBox->isSelected()) << "a tap on the chosen box leaves it chosen";
+    tap(center->profile()->touxiangXuanzhes[3].checkBox);
+    EXPECT_TRUE(center->profile()->touxiangXuanzhes[3].checkBox->isSelected()) << "a tap on the chosen box leaves it chosen";
 
-    tap(center->nanxuanzebtn);
-    tap(center->touxiangXuanzhes[3].checkBox);
-    EXPECT_EQ(center->tuxiangid, 7);
+    tap(center->profile()->nanxuanzebtn);
+    tap(center->profile()->touxiangXuanzhes[3].checkBox);
+    EXPECT_EQ(center->profile()->tuxiangid, 7);
 }
 
 TEST_F(UserCenterProfileTest, AChosenHeadChangesThePhotoStateOnlyWhenSaved)
 {
     host->setPhotoState("1");
     open();
-    tap(center->touxiangXuanzhes[0].checkBox);
+    tap(center->profile()->touxiangXuanzhes[0].checkBox);
     tapNamed("closebtn");
     EXPECT_TRUE(host->callsNamed("host_call_setzidingphoto").empty());
     EXPECT_EQ(host->photoState(), "1") << "closing without saving keeps the host's photo state";
@@ -112,7 +112,7 @@ TEST_F(UserCenterProfileTest, AChosenHeadChangesThePhotoStateOnlyWhenSaved)
 
     open();
     host->setPlayerField(11, "http://photo/old.png");
-    tap(center->touxiangXuanzhes[1].checkBox);
+    tap(center->profile()->touxiangXuanzhes[1].checkBox);
     host->clearSentCommands();
     tapNamed("quedingbtn");
     EXPECT_EQ(host->photoState(), "2");
@@ -181,22 +181,22 @@ TEST_F(UserCenterProfileTest, PhotoHooksReachTheOpenCenter)
     EXPECT_EQ(host->callsNamed("host_loadownpic"), std::vector<std::string>{"host_loadownpic 10001"});
 
     refreshimage("icon/touxiang_6.png", "http://photo/6.png");
-    EXPECT_EQ(center->picurl, "http://photo/6.png");
-    EXPECT_EQ(center->replaceimage->getParent(), center->touxiang_adddown);
-    EXPECT_EQ(center->replaceimage->getScale(), 0.5);
-    EXPECT_EQ(center->replaceimage->getLocalZOrder(), 100);
-    EXPECT_NE(center->replaceimage->getImageName().find("touxiang_6.png"), std::string::npos);
-    EXPECT_EQ(center->touxiang_adddown->getChildrenCount(), 1u) << "the old picture is gone";
-    EXPECT_EQ(center->tuxiangid, 1);
+    EXPECT_EQ(center->profile()->picurl, "http://photo/6.png");
+    EXPECT_EQ(center->profile()->replaceimage->getParent(), center->profile()->touxiang_adddown);
+    EXPECT_EQ(center->profile()->replaceimage->getScale(), 0.5);
+    EXPECT_EQ(center->profile()->replaceimage->getLocalZOrder(), 100);
+    EXPECT_NE(center->profile()->replaceimage->getImageName().find("touxiang_6.png"), std::string::npos);
+    EXPECT_EQ(center->profile()->touxiang_adddown->getChildrenCount(), 1u) << "the old picture is gone";
+    EXPECT_EQ(center->profile()->tuxiangid, 1);
 
-    tap(center->touxiangXuanzhes[2].checkBox);
-    EXPECT_EQ(center->replaceimage->getImageName(), "icon/touxiang_5.png");
-    EXPECT_EQ(center->replaceimage->getScale(), 0.5) << "the built-in head takes the photo's place and scale";
+    tap(center->profile()->touxiangXuanzhes[2].checkBox);
+    EXPECT_EQ(center->profile()->replaceimage->getImageName(), "icon/touxiang_5.png");
+    EXPECT_EQ(center->profile()->replaceimage->getScale(), 0.5) << "the built-in head takes the photo's place and scale";
 
-    const auto shown = center->replaceimage;
+    const auto shown = center->profile()->replaceimage;
     refreshimage("no/such/photo.png", "http://photo/7.png");
-    EXPECT_EQ(center->replaceimage, shown);
-    EXPECT_EQ(center->picurl, "http://photo/6.png");
+    EXPECT_EQ(center->profile()->replaceimage, shown);
+    EXPECT_EQ(center->profile()->picurl, "http://photo/6.png");
     EXPECT_TRUE(loggedContaining("refreshimage: the photo file is missing"));
 }
 

@@ -1,4 +1,4 @@
-#include "src/util/CreditAmount.h"
+#include "src/util/numbers/CreditAmount.h"
 
 #include "engine/Log.h"
 

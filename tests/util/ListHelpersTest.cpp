@@ -1,5 +1,5 @@
-#include "src/util/RemoveTableByValue.h"
-#include "src/util/SelfHandler.h"
+#include "src/util/callbacks/SelfHandler.h"
+#include "src/util/lists/RemoveTableByValue.h"
 
 #include <gtest/gtest.h>
 

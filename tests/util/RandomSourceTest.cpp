@@ -1,4 +1,4 @@
-#include "src/util/RandomSource.h"
+#include "src/util/numbers/RandomSource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "src/util/StackTable.h"
+#include "src/util/lists/StackTable.h"
 
 #include <gtest/gtest.h>
 

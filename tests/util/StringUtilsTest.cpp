@@ -1,4 +1,4 @@
-#include "src/util/StringUtils.h"
+#include "src/util/text/StringUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 #include "engine/WallClock.h"
 #include "host/RecordingHost.h"
 #include "src/util/error/ErrorInfo.h"
-#include "src/util/HexText.h"
-#include "src/util/ItemTexts.h"
-#include "src/util/ListUtils.h"
-#include "src/util/PointMath.h"
-#include "src/util/RandomSeeding.h"
-#include "src/util/RandomSource.h"
+#include "src/util/text/HexText.h"
+#include "src/util/text/ItemTexts.h"
+#include "src/util/lists/ListUtils.h"
+#include "src/util/numbers/PointMath.h"
+#include "src/util/numbers/RandomSeeding.h"
+#include "src/util/numbers/RandomSource.h"
 
 #include <gtest/gtest.h>
 

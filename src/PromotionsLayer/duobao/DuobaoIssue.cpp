@@ -1,7 +1,7 @@
 #include "src/PromotionsLayer/duobao/DuobaoIssue.h"
 
 #include "engine/Log.h"
-#include "src/util/PictureName.h"
+#include "src/util/text/PictureName.h"
 
 #include <algorithm>
 

@@ -44,6 +44,11 @@ void setText(ScreenLayout& layout, std::string_view name, const std::string& val
     if (auto text = layout.optional<engine::ui::Text>(name)) text->setString(value);
 }
 
+void setText(const std::weak_ptr<engine::ui::Text>& text, const std::string& value)
+{
+    if (const auto shown = text.lock()) shown->setString(value);
+}
+
 void showOnItem(ScreenLayout& layout, const DuobaoIssue& issue) { show(layout, kItemNames, issue); }
 
 void showOnPage(ScreenLayout& layout, const DuobaoIssue& issue)

@@ -6,8 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TableView.h"
 #include "src/PromotionsLayer/shuangjie/ShuangjieRankRow.h"
-#include "src/ui/ScrollBarzidi.h"
 #include "src/ui/screen/TableSource.h"
+#include "src/ui/widgets/ScrollBarzidi.h"
 
 namespace {
 

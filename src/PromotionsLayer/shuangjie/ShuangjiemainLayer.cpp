@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextBMFont.h"
 #include "host/Host.h"
-#include "src/util/CreditAmount.h"
+#include "src/util/numbers/CreditAmount.h"
 #include "src/PromotionsLayer/shuangjie/LingqujiangliLayer.h"
 #include "src/PromotionsLayer/shuangjie/ShuangjieRank.h"
 #include "src/PromotionsLayer/shuangjie/ShuangjieSheet.h"

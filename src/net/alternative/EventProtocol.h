@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ObserverList.h"
-#include "src/util/SelfHandler.h"
+#include "src/util/callbacks/SelfHandler.h"
 
 #include <functional>
 #include <map>

@@ -6,8 +6,8 @@
 #include "engine/MenuItemSprite.h"
 #include "engine/Sprite.h"
 #include "src/ranklist/earlier/PageLooks.h"
-#include "src/util/ui/CustomMenu.h"
-#include "src/util/ui/LayerEffects.h"
+#include "src/ui/nodes/LayerEffects.h"
+#include "src/ui/widgets/CustomMenu.h"
 
 #include <string>
 

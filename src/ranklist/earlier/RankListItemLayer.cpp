@@ -16,11 +16,11 @@
 #include "src/hostbind/PlayerFields.h"
 #include "src/ranklist/earlier/PageLooks.h"
 #include "src/ranklist/earlier/RankListLayer.h"
-#include "src/ui/PromptLayer.h"
+#include "src/ui/dialogs/PromptLayer.h"
 #include "src/ui/screen/RedDot.h"
 #include "src/ui/screen/TableSource.h"
 #include "src/ui/screen/TouchArea.h"
-#include "src/util/StringUtils.h"
+#include "src/util/text/StringUtils.h"
 
 #include <algorithm>
 

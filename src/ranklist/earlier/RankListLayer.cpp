@@ -16,12 +16,12 @@
 #include "src/ranklist/earlier/PageLooks.h"
 #include "src/ranklist/earlier/RankListItemLayer.h"
 #include "src/ranklist/earlier/RankListMenu.h"
-#include "src/ui/TwoLookButton.h"
-#include "src/ui/PromptLayer.h"
+#include "src/ui/widgets/TwoLookButton.h"
+#include "src/ui/dialogs/PromptLayer.h"
 #include "src/ui/screen/RedDot.h"
 #include "src/ui/screen/TouchArea.h"
-#include "src/util/CreditAmount.h"
-#include "src/util/SelfHandler.h"
+#include "src/util/numbers/CreditAmount.h"
+#include "src/util/callbacks/SelfHandler.h"
 
 #include <algorithm>
 

@@ -14,7 +14,7 @@
 #include "src/ranklist/RankKinds.h"
 #include "src/ranklist/live/RankListLayer.h"
 #include "src/ui/screen/ScreenLayout.h"
-#include "src/util/StringUtils.h"
+#include "src/util/text/StringUtils.h"
 
 namespace ranklist::live {
 namespace {

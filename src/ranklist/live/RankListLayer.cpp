@@ -10,8 +10,8 @@
 #include "engine/ui/Text.h"
 #include "src/ranklist/RankKinds.h"
 #include "src/ranklist/live/RankListItemLayer.h"
+#include "src/ui/nodes/LayerEffects.h"
 #include "src/ui/screen/ScreenLayout.h"
-#include "src/util/ui/LayerEffects.h"
 
 namespace ranklist::live {
 namespace {

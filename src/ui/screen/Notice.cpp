@@ -2,7 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/Label.h"
-#include "src/ui/TipPopupLayer.h"
+#include "src/ui/dialogs/TipPopupLayer.h"
 #include "src/ui/tipsDialog/tipsDialogLayer.h"
 
 #include <utility>

@@ -12,8 +12,8 @@
 #include "host/Host.h"
 #include "src/config/HostSound.h"
 #include "src/config/RechargePage.h"
+#include "src/ui/nodes/LayerEffects.h"
 #include "src/ui/tipsDialog/PromotionPanelCallbacks.h"
-#include "src/util/ui/LayerEffects.h"
 
 #include <charconv>
 

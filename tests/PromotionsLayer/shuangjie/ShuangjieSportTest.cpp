@@ -8,7 +8,7 @@
 #include "src/PromotionsLayer/shuangjie/ShuangjieRankRow.h"
 #include "src/PromotionsLayer/shuangjie/ShuangjieSheet.h"
 #include "src/entries.h"
-#include "src/ui/ScrollBarzidi.h"
+#include "src/ui/widgets/ScrollBarzidi.h"
 #include "tests/support/ScreenTest.h"
 
 #include <gmock/gmock.h>

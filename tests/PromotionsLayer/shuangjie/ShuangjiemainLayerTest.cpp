@@ -7,7 +7,7 @@
 #include "src/backpack/BackpackLayer.h"
 #include "src/backpack/BackpackManager.h"
 #include "src/config/RedDot.h"
-#include "src/ui/TipPopupLayer.h"
+#include "src/ui/dialogs/TipPopupLayer.h"
 #include "tests/support/EmptyNewItems.h"
 #include "tests/support/ScreenTest.h"
 

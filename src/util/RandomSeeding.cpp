@@ -1,8 +1,0 @@
-#include "src/util/RandomSeeding.h"
-
-#include "engine/WallClock.h"
-#include "src/util/RandomSource.h"
-
-void util_random_init() { RandomSource::shared().seed(static_cast<std::uint64_t>(engine::WallClock::nowSeconds())); }
-
-std::int64_t util_get_random(std::int64_t low, std::int64_t high) { return util_get_random_num(low, high); }

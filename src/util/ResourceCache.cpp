@@ -1,6 +1,0 @@
-#include "src/util/ResourceCache.h"
-
-#include "engine/Director.h"
-#include "engine/SpriteFrameCache.h"
-
-void releaseResourceCache() { engine::Director::get().spriteFrames().removeAll(); }

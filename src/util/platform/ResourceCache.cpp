@@ -1,0 +1,6 @@
+#include "src/util/platform/ResourceCache.h"
+
+#include "engine/Director.h"
+#include "engine/SpriteFrameCache.h"
+
+void releaseResourceCache() { engine::Director::get().spriteFrames().removeAll(); }
