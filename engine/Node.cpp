@@ -27,6 +27,7 @@ std::uint64_t nextArrival()
 template <typename Visit>
 void forEachChildOfWalk(const std::vector<std::shared_ptr<Node>>& children, Visit visit)
 {
+    if (children.empty()) return;
     constexpr std::size_t kNotedInline = 32;
     std::array<const Node*, kNotedInline> notedInline;
     std::vector<const Node*> notedAbove;
@@ -143,7 +144,7 @@ void Node::addChild(std::shared_ptr<Node> child, int localZOrder, std::string na
 void Node::attach(std::shared_ptr<Node> child, int localZOrder)
 {
     if (!child || child.get() == this) return;
-    if (child->parent_.lock()) {
+    if (!child->parent_.expired()) {
         // Moving a node between parents is not supported; say so, as the
         // caller most likely forgot a removeFromParent.
         logLine("addChild: " + std::string(child->typeName()) + " \"" + child->name_ +
@@ -153,8 +154,9 @@ void Node::attach(std::shared_ptr<Node> child, int localZOrder)
     child->localZOrder_ = localZOrder;
     child->arrival_ = nextArrival();
     child->parent_ = weak_from_this();
-    children_.push_back(child);
-    if (running_) child->enterTree();
+    Node& added = *child;
+    children_.push_back(std::move(child));
+    if (running_) added.enterTree();
 }
 
 void Node::removeFromParent(bool cleanup)
@@ -291,12 +293,12 @@ Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const
     return p;
 }
 
-void Node::sendNodeEvent(const std::string& event, void (Node::*hook)())
+void Node::sendNodeEvent(std::string_view event, void (Node::*hook)())
 {
     if (nodeEventHandler_) {
         // Copy: the handler may replace itself.
         auto handler = nodeEventHandler_;
-        handler(event);
+        handler(std::string(event));
     }
     (this->*hook)();
 }
@@ -305,31 +307,49 @@ void Node::enterTree()
 {
     if (running_ || cleanedUp_) return;
     const auto self = shared_from_this();
-    running_ = true;
-    sendNodeEvent("enter", &Node::onEnter);
-    forEachChildOfWalk(children_, [](Node& child) { child.enterTree(); });
+    enterHeld();
 }
 
 void Node::exitTree()
 {
     if (!running_) return;
     const auto self = shared_from_this();
-    running_ = false;
-    forEachChildOfWalk(children_, [](Node& child) { child.exitTree(); });
-    sendNodeEvent("exit", &Node::onExit);
+    exitHeld();
 }
 
 void Node::cleanupTree()
 {
     if (cleanedUp_) return;
     const auto self = shared_from_this();
+    cleanupHeld();
+}
+
+void Node::enterHeld()
+{
+    if (running_ || cleanedUp_) return;
+    running_ = true;
+    sendNodeEvent("enter", &Node::onEnter);
+    forEachChildOfWalk(children_, [](Node& child) { child.enterHeld(); });
+}
+
+void Node::exitHeld()
+{
+    if (!running_) return;
+    running_ = false;
+    forEachChildOfWalk(children_, [](Node& child) { child.exitHeld(); });
+    sendNodeEvent("exit", &Node::onExit);
+}
+
+void Node::cleanupHeld()
+{
+    if (cleanedUp_) return;
     cleanedUp_ = true;
     stopAllActions();
     unscheduleAllCallbacks();
     touchListeners_.clear();
     sendNodeEvent("cleanup", &Node::onCleanup);
     nodeEventHandler_ = nullptr;
-    forEachChildOfWalk(children_, [](Node& child) { child.cleanupTree(); });
+    forEachChildOfWalk(children_, [](Node& child) { child.cleanupHeld(); });
 }
 
 void Node::runAction(std::shared_ptr<Action> action)

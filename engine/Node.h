@@ -196,8 +196,13 @@ public:
     void cleanupTree();
 
 private:
+    // The walks of enterTree, exitTree and cleanupTree, for a node its
+    // caller already holds.
+    void enterHeld();
+    void exitHeld();
+    void cleanupHeld();
     // Tells the handler of registerNodeEvent, then runs the hook.
-    void sendNodeEvent(const std::string& event, void (Node::*hook)());
+    void sendNodeEvent(std::string_view event, void (Node::*hook)());
     TimerId addTimer(std::function<void(double)> callback, double interval, unsigned repeat);
     void attach(std::shared_ptr<Node> child, int localZOrder);
     void detach(const std::shared_ptr<Node>& child, bool cleanup);

@@ -57,13 +57,27 @@ Row firstRow(std::string_view line, double fontSize, double maxWidth)
     return {line, line.size()};
 }
 
-void wrapInto(std::string_view line, double fontSize, double maxWidth, std::vector<std::string>& out)
+// Hands each line `text` shows to `visit`, as TextMetrics::lines finds them,
+// so that measuring keeps no copies.
+template <class Visit>
+void forEachLine(std::string_view text, double fontSize, double maxWidth, Visit visit)
 {
-    do {
-        const Row row = firstRow(line, fontSize, maxWidth);
-        out.emplace_back(row.text);
-        line.remove_prefix(row.next);
-    } while (!line.empty());
+    if (text.empty()) return;
+    for (std::size_t start = 0;;) {
+        const std::size_t newline = text.find('\n', start);
+        std::string_view line = text.substr(start, newline == std::string_view::npos ? text.npos : newline - start);
+        if (maxWidth > 0) {
+            do {
+                const Row row = firstRow(line, fontSize, maxWidth);
+                visit(row.text);
+                line.remove_prefix(row.next);
+            } while (!line.empty());
+        } else {
+            visit(line);
+        }
+        if (newline == std::string_view::npos) break;
+        start = newline + 1;
+    }
 }
 
 }  // namespace
@@ -100,28 +114,20 @@ double TextMetrics::lineWidth(std::string_view text, double fontSize)
 std::vector<std::string> TextMetrics::lines(std::string_view text, double fontSize, double maxWidth)
 {
     std::vector<std::string> out;
-    if (text.empty()) return out;
-    for (std::size_t start = 0;;) {
-        const std::size_t newline = text.find('\n', start);
-        const std::string_view line = text.substr(start, newline == std::string_view::npos ? text.npos : newline - start);
-        if (maxWidth > 0) {
-            wrapInto(line, fontSize, maxWidth, out);
-        } else {
-            out.emplace_back(line);
-        }
-        if (newline == std::string_view::npos) break;
-        start = newline + 1;
-    }
+    forEachLine(text, fontSize, maxWidth, [&out](std::string_view line) { out.emplace_back(line); });
     return out;
 }
 
 Size TextMetrics::blockSize(std::string_view text, double fontSize, Size area)
 {
-    const auto shown = lines(text, fontSize, area.width);
+    if (area.width > 0 && area.height > 0) return area;
     double widest = 0;
-    for (const auto& line : shown) widest = std::max(widest, lineWidth(line, fontSize));
-    return {area.width > 0 ? area.width : widest,
-            area.height > 0 ? area.height : static_cast<double>(shown.size()) * fontSize};
+    std::size_t count = 0;
+    forEachLine(text, fontSize, area.width, [&](std::string_view line) {
+        widest = std::max(widest, lineWidth(line, fontSize));
+        ++count;
+    });
+    return {area.width > 0 ? area.width : widest, area.height > 0 ? area.height : static_cast<double>(count) * fontSize};
 }
 
 }  // namespace engine

@@ -6,10 +6,12 @@
 #include "engine/ui/ImageView.h"
 
 #include <string>
+#include <string_view>
 
 namespace {
 
 constexpr const char* kCountFont = "res/fonts/allmeishuzi.fnt";
+constexpr std::string_view kIconExtension = ".png";
 constexpr double kIconScale = 0.9;
 constexpr double kCountScale = 0.8;
 constexpr double kCountRightInset = 8;
@@ -40,9 +42,12 @@ void BackpackItemCell::build(std::string_view icon, std::string_view cellImage, 
     addChild(nodeSelected);
 
     if (!icon.empty()) {
-        const std::string image = std::string(iconFolder) + std::string(icon) + ".png";
-        if (engine::Sprite::imageSize(image)) {
-            auto sprite = engine::Sprite::create(image);
+        std::string image;
+        image.reserve(iconFolder.size() + icon.size() + kIconExtension.size());
+        image.append(iconFolder).append(icon).append(kIconExtension);
+        // A missing icon is logged by the lookup and leaves the cell without one.
+        auto sprite = engine::Sprite::create(image);
+        if (sprite->hasImage()) {
             sprite->setScale(kIconScale);
             sprite->setPosition(size.width / 2, size.height / 2);
             addChild(sprite);

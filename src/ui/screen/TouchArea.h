@@ -109,21 +109,30 @@ public:
         return *this;
     }
 
-    std::shared_ptr<engine::TouchListener> listener() const
+    // The area is built to be used once: its phases move into the listener.
+    std::shared_ptr<engine::TouchListener> listener()
     {
         auto made = engine::TouchListener::create();
         made->swallowTouches = swallow_;
-        // An owner gone takes no touch, whatever the area.
-        made->onTouchBegan = [weak = owner_, area = area_, began = began_](const engine::Touch& touch) {
-            if (weak.expired() || (area && !area(touch))) return false;
-            return began ? began(touch) : true;
-        };
-        made->onTouchMoved = moved_;
-        made->onTouchEnded = ended_;
-        made->onTouchCancelled = cancelled_;
+        // An owner gone takes no touch, whatever the area; a began action
+        // already answers false then, so without an area it stands alone.
+        if (area_) {
+            made->onTouchBegan = [weak = owner_, area = std::move(area_),
+                                  began = std::move(began_)](const engine::Touch& touch) {
+                if (weak.expired() || !area(touch)) return false;
+                return began ? began(touch) : true;
+            };
+        } else if (began_) {
+            made->onTouchBegan = std::move(began_);
+        } else {
+            made->onTouchBegan = [weak = owner_](const engine::Touch&) { return !weak.expired(); };
+        }
+        made->onTouchMoved = std::move(moved_);
+        made->onTouchEnded = std::move(ended_);
+        made->onTouchCancelled = std::move(cancelled_);
         return made;
     }
-    void addTo(engine::Node& node) const { node.addTouchListener(listener()); }
+    void addTo(engine::Node& node) { node.addTouchListener(listener()); }
 
 private:
     struct RectArea {
