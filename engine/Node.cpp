@@ -154,6 +154,10 @@ void Node::attach(std::shared_ptr<Node> child, int localZOrder)
     child->localZOrder_ = localZOrder;
     child->arrival_ = nextArrival();
     child->parent_ = weak_from_this();
+    // Most parents hold a few children: room for them at once spares the
+    // vector's first doublings.
+    constexpr std::size_t kFirstRoom = 4;
+    if (children_.empty()) children_.reserve(kFirstRoom);
     Node& added = *child;
     children_.push_back(std::move(child));
     if (running_) added.enterTree();

@@ -158,6 +158,7 @@ void BackpackListLayer::createScrollView()
 void BackpackListLayer::buildGrid()
 {
     m_index = 0;
+    m_tbListenerLayer.reserve(static_cast<std::size_t>(kRows * kColumns));
     for (int row = 1; row <= kRows; ++row) createOneRow(row);
     if (m_tbListenerLayer.empty()) return;
     m_curSelLayer = m_tbListenerLayer.front();
@@ -196,7 +197,7 @@ void BackpackListLayer::createOneRow(int row)
 void BackpackListLayer::listenTo(const std::shared_ptr<BackpackItemCell>& cell)
 {
     if (cell->listener) return;
-    const std::weak_ptr<BackpackItemCell> weakCell = cell;
+    std::weak_ptr<BackpackItemCell> weakCell = cell;
     // Not swallowed: the grid scrolls under the finger.
     cell->setListener(TouchArea(self<BackpackListLayer>())
                           .began([weakCell](BackpackListLayer& page, const engine::Touch& touch) {
@@ -205,7 +206,7 @@ void BackpackListLayer::listenTo(const std::shared_ptr<BackpackItemCell>& cell)
                               page.m_isScroll = false;
                               return true;
                           })
-                          .ended([weakCell](BackpackListLayer& page, const engine::Touch& touch) {
+                          .ended([weakCell = std::move(weakCell)](BackpackListLayer& page, const engine::Touch& touch) {
                               auto target = weakCell.lock();
                               if (target && !page.m_isScroll && target->holds(touch.location)) page.tapCell(target);
                           })
