@@ -30,7 +30,7 @@ std::optional<Size> Sprite::imageSize(std::string_view frameOrFile)
 NodeDisplay Sprite::display() const
 {
     NodeDisplay shown;
-    shown.image = image_;
+    shown.image = image_.str();
     return shown;
 }
 
@@ -40,11 +40,11 @@ void Sprite::setSpriteFrame(std::string_view frameName) { showImage(frameName, t
 
 void Sprite::showImage(std::string_view name, bool isFrame)
 {
-    const auto size = imageSize(name);
-    image_ = name;
+    auto shown = Director::get().spriteFrames().show(name);
+    image_ = std::move(shown.name);
     isFrame_ = isFrame;
-    hasImage_ = size.has_value();
-    setContentSize(size.value_or(Size{}));
+    hasImage_ = shown.size.has_value();
+    setContentSize(shown.size.value_or(Size{}));
 }
 
 }  // namespace engine

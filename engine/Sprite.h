@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ImageName.h"
 #include "engine/Node.h"
 
 #include <memory>
@@ -27,7 +28,7 @@ public:
     void setSpriteFrame(std::string_view frameName);
 
     // The frame or file name shown; empty for an empty sprite.
-    const std::string& getImageName() const { return image_; }
+    const std::string& getImageName() const { return image_.str(); }
     bool isSpriteFrame() const { return isFrame_; }
     // False when the image was not found.
     bool hasImage() const { return hasImage_; }
@@ -44,7 +45,7 @@ public:
 private:
     void showImage(std::string_view name, bool isFrame);
 
-    std::string image_;
+    ImageName image_;
     bool isFrame_ = false;
     bool hasImage_ = false;
     bool flippedX_ = false;

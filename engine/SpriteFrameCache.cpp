@@ -57,13 +57,13 @@ bool SpriteFrameCache::addSpriteFramesWithFile(std::string_view sheetPath)
             logLine("frame sheet " + own + ": bad size for " + name);
             continue;
         }
-        frames_[name] = Size{size[0].get<double>(), size[1].get<double>()};
+        frames_[name] = Frame{Size{size[0].get<double>(), size[1].get<double>()}, nullptr};
     }
     loadedSheets_.emplace(sheetPath);
     return true;
 }
 
-void SpriteFrameCache::addSpriteFrame(std::string name, Size size) { frames_[std::move(name)] = size; }
+void SpriteFrameCache::addSpriteFrame(std::string name, Size size) { frames_[std::move(name)] = Frame{size, nullptr}; }
 
 void SpriteFrameCache::removeAll()
 {
@@ -77,20 +77,34 @@ std::optional<Size> SpriteFrameCache::frameSize(std::string_view name) const
 {
     auto it = frames_.find(name);
     if (it == frames_.end()) return std::nullopt;
-    return it->second;
+    return it->second.size;
+}
+
+SpriteFrameCache::Frame* SpriteFrameCache::find(std::string_view nameOrPath)
+{
+    if (auto it = frames_.find(nameOrPath); it != frames_.end()) return &it->second;
+    if (const auto bytes = Director::get().fileUtils().getStringFromFile(nameOrPath)) {
+        if (auto size = pngSize(*bytes)) {
+            return &frames_.insert_or_assign(std::string(nameOrPath), Frame{*size, nullptr}).first->second;
+        }
+    }
+    if (reportedMissing_.emplace(nameOrPath).second) logLine("image not found: " + std::string(nameOrPath));
+    return nullptr;
 }
 
 std::optional<Size> SpriteFrameCache::imageSize(std::string_view nameOrPath)
 {
-    if (auto size = frameSize(nameOrPath)) return size;
-    if (const auto bytes = Director::get().fileUtils().getStringFromFile(nameOrPath)) {
-        if (auto size = pngSize(*bytes)) {
-            frames_[std::string(nameOrPath)] = *size;
-            return size;
-        }
-    }
-    if (reportedMissing_.emplace(nameOrPath).second) logLine("image not found: " + std::string(nameOrPath));
+    if (const Frame* frame = find(nameOrPath)) return frame->size;
     return std::nullopt;
+}
+
+SpriteFrameCache::ShownImage SpriteFrameCache::show(std::string_view nameOrPath)
+{
+    if (nameOrPath.empty()) return {};
+    Frame* frame = find(nameOrPath);
+    if (!frame) return {ImageName(std::make_shared<const std::string>(nameOrPath)), std::nullopt};
+    if (!frame->sharedName) frame->sharedName = std::make_shared<const std::string>(nameOrPath);
+    return {ImageName(frame->sharedName), frame->size};
 }
 
 }  // namespace engine

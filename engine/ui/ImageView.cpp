@@ -1,6 +1,7 @@
 #include "engine/ui/ImageView.h"
 
-#include "engine/Sprite.h"
+#include "engine/Director.h"
+#include "engine/SpriteFrameCache.h"
 
 namespace engine::ui {
 
@@ -16,15 +17,16 @@ std::shared_ptr<ImageView> ImageView::create(std::string_view image, bool fromFr
 NodeDisplay ImageView::display() const
 {
     NodeDisplay shown;
-    shown.image = image_;
+    shown.image = image_.str();
     return shown;
 }
 
 void ImageView::loadTexture(std::string_view image, bool fromFrame)
 {
-    image_ = image;
+    auto shown = Director::get().spriteFrames().show(image);
+    image_ = std::move(shown.name);
     fromFrame_ = fromFrame;
-    setContentSizeFromContent(Sprite::imageSize(image_).value_or(Size{}));
+    setContentSizeFromContent(shown.size.value_or(Size{}));
 }
 
 }  // namespace engine::ui

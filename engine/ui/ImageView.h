@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ImageName.h"
 #include "engine/ui/Widget.h"
 
 #include <memory>
@@ -21,11 +22,11 @@ public:
     NodeDisplay display() const override;
 
     void loadTexture(std::string_view image, bool fromFrame = false);
-    const std::string& getImageName() const { return image_; }
+    const std::string& getImageName() const { return image_.str(); }
     bool isSpriteFrame() const { return fromFrame_; }
 
 private:
-    std::string image_;
+    ImageName image_;
     bool fromFrame_ = false;
 };
 
