@@ -190,6 +190,21 @@ TEST_F(BackpackPageTest, AHiddenPageTakesItsCellsListenersAway)
     EXPECT_NE(cell(1)->listener, nullptr);
 }
 
+TEST_F(BackpackPageTest, ACellKeptPastItsPageTakesNoTouch)
+{
+    open({item(1, 1), item(2, 1)});
+    const auto kept = cell(2);
+    const auto listener = kept->listener;
+    ASSERT_NE(listener, nullptr);
+    const auto box = kept->getWorldBoundingBox();
+    const engine::Touch touch{1, {box.midX(), box.midY()}, {box.midX(), box.midY()}, {box.midX(), box.midY()}};
+    screen->removeFromParent();
+    screen.reset();
+    EXPECT_FALSE(listener->onTouchBegan(touch));
+    listener->onTouchEnded(touch);
+    EXPECT_FALSE(kept->isPressed());
+}
+
 TEST_F(BackpackPageTest, TheNewItemMarkTurnsAndGoesWithATap)
 {
     open({item(1, 1), item(2, 1)});

@@ -5,6 +5,7 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/TouchesBeneath.h"
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -60,16 +61,31 @@ TEST_F(TouchAreaTest, ABeganThatAnswersFalseLeavesTheTouchToWhatIsBeneath)
     EXPECT_EQ(beneath.count(), 1);
 }
 
-TEST_F(TouchAreaTest, AnOwnerGoneTakesNoTouch)
+TEST_F(TouchAreaTest, AnOwnerGoneTakesNoTouchWhateverTheAreaIsBuiltOf)
 {
-    auto holder = engine::Node::create();
-    scene->addChild(holder, 1);
-    TouchesBeneath beneath(*scene);
-    TouchArea(pad).ended(&Pad::end).swallowing().addTo(*holder);
-    pad->removeFromParent();
-    pad.reset();
-    drag({10, 10}, {10, 10});
-    EXPECT_EQ(beneath.count(), 1);
+    // The listener is built apart for each form: with an area, a began
+    // action alone, and neither.
+    const std::vector<std::pair<const char*, void (*)(TouchArea<Pad>&, const std::shared_ptr<engine::Node>&)>> forms{
+        {"over a node, with began", [](TouchArea<Pad>& area, const auto& box) { area.over(box).began(&Pad::takes); }},
+        {"began alone", [](TouchArea<Pad>& area, const auto&) { area.began(&Pad::takes); }},
+        {"ended alone", [](TouchArea<Pad>&, const auto&) {}},
+    };
+    for (const auto& [form, build] : forms) {
+        auto owner = std::make_shared<Pad>();
+        auto holder = engine::Node::create();
+        holder->setContentSize({100, 100});
+        scene->addChild(holder, 1);
+        TouchesBeneath beneath(*scene);
+        TouchArea area(owner);
+        build(area, holder);
+        area.ended(&Pad::end).swallowing().addTo(*holder);
+        drag({10, 10}, {10, 10});
+        EXPECT_EQ(owner->heard, (std::vector<int>{0})) << form;
+        owner.reset();
+        drag({10, 10}, {10, 10});
+        EXPECT_EQ(beneath.count(), 1) << form;
+        holder->removeFromParent();
+    }
 }
 
 }  // namespace
