@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -50,7 +51,7 @@ void BackpackItemCell::build(std::string_view icon, std::string_view cellImage, 
         if (sprite->hasImage()) {
             sprite->setScale(kIconScale);
             sprite->setPosition(size.width / 2, size.height / 2);
-            addChild(sprite);
+            addChild(std::move(sprite));
         }
     }
 

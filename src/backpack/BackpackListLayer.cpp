@@ -179,7 +179,7 @@ void BackpackListLayer::createOneRow(int row)
             auto empty = engine::Sprite::createWithSpriteFrameName(kCellImage);
             empty->setAnchorPoint({0, 0});
             empty->setPosition(corner);
-            inner->addChild(empty);
+            inner->addChild(std::move(empty));
             continue;
         }
         auto data = m_tbData->at(k - 1);
@@ -189,7 +189,7 @@ void BackpackListLayer::createOneRow(int row)
         cell->setPosition(corner);
         inner->addChild(cell);
         listenTo(cell);
-        m_tbListenerLayer.push_back(cell);
+        m_tbListenerLayer.push_back(std::move(cell));
     }
     ++m_index;
 }
