@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace engine {
 
@@ -28,7 +29,7 @@ public:
     template <auto Began, auto Moved, auto Ended, auto Cancelled, class T>
     static std::shared_ptr<TouchListener> forwardingTo(const std::shared_ptr<T>& target)
     {
-        const std::weak_ptr<T> weak = target;
+        std::weak_ptr<T> weak = target;
         auto listener = create();
         listener->onTouchBegan = [weak](const Touch& touch) {
             auto self = weak.lock();
@@ -36,7 +37,7 @@ public:
         };
         listener->onTouchMoved = forwarder<Moved>(weak);
         listener->onTouchEnded = forwarder<Ended>(weak);
-        listener->onTouchCancelled = forwarder<Cancelled>(weak);
+        listener->onTouchCancelled = forwarder<Cancelled>(std::move(weak));
         return listener;
     }
 
@@ -49,9 +50,9 @@ public:
 
 private:
     template <auto Phase, class T>
-    static auto forwarder(const std::weak_ptr<T>& weak)
+    static auto forwarder(std::weak_ptr<T> weak)
     {
-        return [weak](const Touch& touch) {
+        return [weak = std::move(weak)](const Touch& touch) {
             if (auto self = weak.lock()) ((*self).*Phase)(touch);
         };
     }
