@@ -274,6 +274,29 @@ TEST(FieldTableTest, FindsMembersWhateverTheLengthOfTheirNames)
     EXPECT_FALSE(table[std::string(257, 'k')].exists());
 }
 
+// A look-up starts where the last one found its member: any order of reads,
+// on tables of other shapes met by the same iterator, still finds each one.
+TEST(FieldTableTest, FindsEachMemberWhateverWasReadBefore)
+{
+    const FieldTable list = parse(R"([{"a": 1, "b": 2, "c": 3}, {"c": 30}, {}, {"b": 200, "d": 400, "a": 100},
+                                      {"a": 1000, "b": 2000, "c": 3000, "d": 4000, "e": 5000}])");
+    const std::vector<std::vector<std::string_view>> orders{
+        {"a", "b", "c", "d", "e"}, {"e", "d", "c", "b", "a"}, {"c", "c", "a", "zz", "a", "e", "b"}};
+    for (const auto& order : orders) {
+        std::vector<std::string> seen;
+        for (const auto& table : list) {
+            std::string line;
+            for (const auto key : order) line += std::to_string(table.read<int>(key).value_or(-1)) + " ";
+            seen.push_back(line);
+        }
+        for (std::size_t element = 0; element < seen.size(); ++element) {
+            std::string expected;
+            for (const auto key : order) expected += std::to_string(list[element][key].asInt(-1)) + " ";
+            EXPECT_EQ(seen[element], expected) << "element " << element << ", order starting " << order.front();
+        }
+    }
+}
+
 TEST(FieldTableTest, ConvertsBackToTheJsonItCameFrom)
 {
     const auto json = nlohmann::json::parse(
