@@ -149,29 +149,11 @@ TEST(FieldTableTest, AnIteratorKeepsTheDocumentAndCopiesOfItsElementsStayPut)
     }
     const FieldTable first = *it;
     ++it;
-    EXPECT_EQ(it->intAt("id"), 2);
-    EXPECT_EQ((*it++).intAt("id"), 2);
-    EXPECT_EQ(it->intAt("id"), 3);
-    EXPECT_EQ(first.intAt("id"), 1);
+    EXPECT_EQ(it->read<int>("id"), 2);
+    EXPECT_EQ((*it++).read<int>("id"), 2);
+    EXPECT_EQ(it->read<int>("id"), 3);
+    EXPECT_EQ(first.read<int>("id"), 1);
     EXPECT_EQ(++it, end);
-}
-
-TEST(FieldTableTest, KeyedReadsGiveWhatReadsThroughAViewGive)
-{
-    FieldTable resp = parse(R"({"n": 12, "neg": -3, "big": 18446744073709551615, "real": 2.5, "text": "42",
-        "word": "rod", "yes": true, "list": [1], "table": {"a": 1}, "none": null, "": 5})");
-    for (const char* key : {"n", "neg", "big", "real", "text", "word", "yes", "list", "table", "none", "", "missing"}) {
-        const FieldTable view = resp[key];
-        EXPECT_EQ(resp.intAt(key, -9), view.asInt(-9)) << key;
-        EXPECT_EQ(resp.uintAt(key, 9), view.asUInt(9)) << key;
-        EXPECT_EQ(resp.doubleAt(key, -0.5), view.asDouble(-0.5)) << key;
-        EXPECT_EQ(resp.stringAt(key, "fallback"), view.asString("fallback")) << key;
-        EXPECT_EQ(resp.boolAt(key, true), view.asBool(true)) << key;
-    }
-    for (const FieldTable& notATable : {resp["list"], resp["n"], resp["missing"], FieldTable{}}) {
-        EXPECT_EQ(notATable.intAt("a", -1), -1);
-        EXPECT_EQ(notATable.stringAt("a", "fallback"), "fallback");
-    }
 }
 
 struct WholeReadCase {
@@ -262,7 +244,7 @@ TEST(FieldTableTest, FindsMembersWhateverTheLengthOfTheirNames)
     EXPECT_EQ(table[""].asInt(), 1);
     EXPECT_EQ(table[longName].asInt(), 2);
     EXPECT_EQ(table[longerName].asInt(), 3);
-    EXPECT_EQ(table.intAt(longerName), 3);
+    EXPECT_EQ(table.read<int>(longerName), 3);
     EXPECT_FALSE(table[longName + "kk"].exists());
     // Names of one length and first letter.
     EXPECT_EQ(table["count"].asInt(), 4);

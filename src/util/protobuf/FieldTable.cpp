@@ -201,28 +201,6 @@ std::optional<std::string> FieldTable::optString() const { return stringOf(node_
 std::optional<bool> FieldTable::optBool() const { return boolOf(node_); }
 std::string FieldTable::asString(std::string_view fallback) const { return stringOr(node_, fallback); }
 
-std::int64_t FieldTable::intAt(std::string_view key, std::int64_t fallback) const
-{
-    return intOf(member(key), fallback);
-}
-
-std::uint64_t FieldTable::uintAt(std::string_view key, std::uint64_t fallback) const
-{
-    return uintOf(member(key)).value_or(fallback);
-}
-
-double FieldTable::doubleAt(std::string_view key, double fallback) const
-{
-    return doubleOf(member(key)).value_or(fallback);
-}
-
-std::string FieldTable::stringAt(std::string_view key, std::string_view fallback) const
-{
-    return stringOr(member(key), fallback);
-}
-
-bool FieldTable::boolAt(std::string_view key, bool fallback) const { return boolOf(member(key)).value_or(fallback); }
-
 namespace {
 
 // Cold: a refusal is rare, and its text need not be built on the hot path.

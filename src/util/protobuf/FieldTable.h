@@ -66,15 +66,6 @@ public:
     std::string asString(std::string_view fallback = "") const;
     bool asBool(bool fallback = false) const { return optBool().value_or(fallback); }
 
-    // The member named `key`, read as (*this)[key].asInt(fallback) and its
-    // kin would read it, but without making a view of it (no reference to
-    // the document is taken): what record builders use, field after field.
-    std::int64_t intAt(std::string_view key, std::int64_t fallback = 0) const;
-    std::uint64_t uintAt(std::string_view key, std::uint64_t fallback = 0) const;
-    double doubleAt(std::string_view key, double fallback = 0) const;
-    std::string stringAt(std::string_view key, std::string_view fallback = "") const;
-    bool boolAt(std::string_view key, bool fallback = false) const;
-
     // The member named `key`, read without making a view of it (no reference
     // to the document is taken): the one read of numbers and texts from
     // outside. T is an integral type, double, bool, std::string_view (a text,
