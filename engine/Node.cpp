@@ -116,6 +116,8 @@ Node::Node() = default;
 
 Node::~Node()
 {
+    // Children kept elsewhere outlive this node: they must not point at it.
+    for (const auto& child : children_) child->parent_ = nullptr;
     // A node dropped without cleanup (never attached, or its tree simply
     // released) must not leave timers or actions pointing at it.
     if (!cleanedUp_) {
@@ -144,7 +146,7 @@ void Node::addChild(std::shared_ptr<Node> child, int localZOrder, std::string na
 void Node::attach(std::shared_ptr<Node> child, int localZOrder)
 {
     if (!child || child.get() == this) return;
-    if (!child->parent_.expired()) {
+    if (child->parent_) {
         // Moving a node between parents is not supported; say so, as the
         // caller most likely forgot a removeFromParent.
         logLine("addChild: " + std::string(child->typeName()) + " \"" + child->name_ +
@@ -153,7 +155,7 @@ void Node::attach(std::shared_ptr<Node> child, int localZOrder)
     }
     child->localZOrder_ = localZOrder;
     child->arrival_ = nextArrival();
-    child->parent_ = weak_from_this();
+    child->parent_ = this;
     // Most parents hold a few children: room for them at once spares the
     // vector's first doublings.
     constexpr std::size_t kFirstRoom = 4;
@@ -163,9 +165,11 @@ void Node::attach(std::shared_ptr<Node> child, int localZOrder)
     if (running_) added.enterTree();
 }
 
+std::shared_ptr<Node> Node::getParent() const { return parent_ ? parent_->weak_from_this().lock() : nullptr; }
+
 void Node::removeFromParent(bool cleanup)
 {
-    if (auto parent = parent_.lock()) parent->removeChild(shared_from_this(), cleanup);
+    if (auto parent = getParent()) parent->removeChild(shared_from_this(), cleanup);
 }
 
 void Node::removeChild(const std::shared_ptr<Node>& child, bool cleanup)
@@ -186,7 +190,7 @@ void Node::detach(const std::shared_ptr<Node>& child, bool cleanup)
     if (cleanup) protector->cleanupTree();
     auto it = std::find(children_.begin(), children_.end(), protector);
     if (it != children_.end()) children_.erase(it);
-    protector->parent_.reset();
+    protector->parent_ = nullptr;
 }
 
 void Node::removeChildByTag(int tag, bool cleanup)
@@ -245,19 +249,16 @@ std::shared_ptr<Node> Node::findChildByName(std::string_view name) const
 
 bool Node::isVisibleInTree() const
 {
-    for (const Node* node = this; node; ) {
+    for (const Node* node = this; node; node = node->parent_) {
         if (!node->visible_) return false;
-        auto parent = node->parent_.lock();
-        node = parent.get();
     }
     return true;
 }
 
 std::uint8_t Node::getDisplayedOpacity() const
 {
-    const auto parent = parent_.lock();
-    if (!parent || !parent->cascadeOpacity_) return opacity_;
-    return static_cast<std::uint8_t>((opacity_ * parent->getDisplayedOpacity() + 127) / 255);
+    if (!parent_ || !parent_->cascadeOpacity_) return opacity_;
+    return static_cast<std::uint8_t>((opacity_ * parent_->getDisplayedOpacity() + 127) / 255);
 }
 
 Rect Node::getBoundingBox() const
@@ -273,28 +274,13 @@ Rect Node::getWorldBoundingBox() const
 Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const
 {
     Vec2 p = nodePoint;
-    const Node* node = this;
-    std::shared_ptr<Node> keep;
-    while (node) {
-        p = toParent(*node, p);
-        keep = node->parent_.lock();
-        node = keep.get();
-    }
+    for (const Node* node = this; node; node = node->parent_) p = toParent(*node, p);
     return p;
 }
 
 Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const
 {
-    std::vector<const Node*> chain;
-    std::vector<std::shared_ptr<Node>> keep;
-    for (const Node* node = this; node;) {
-        chain.push_back(node);
-        keep.push_back(node->parent_.lock());
-        node = keep.back().get();
-    }
-    Vec2 p = worldPoint;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) p = fromParent(**it, p);
-    return p;
+    return fromParent(*this, parent_ ? parent_->convertToNodeSpace(worldPoint) : worldPoint);
 }
 
 void Node::sendNodeEvent(std::string_view event, void (Node::*hook)())

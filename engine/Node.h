@@ -54,7 +54,8 @@ public:
     void removeChildByName(std::string_view name, bool cleanup = true);
     void removeAllChildren(bool cleanup = true);
 
-    std::shared_ptr<Node> getParent() const { return parent_.lock(); }
+    // None once the parent is being destroyed.
+    std::shared_ptr<Node> getParent() const;
     const std::vector<std::shared_ptr<Node>>& getChildren() const { return children_; }
     std::size_t getChildrenCount() const { return children_.size(); }
     // Children in drawing order: by local z-order, then by order of arrival.
@@ -207,7 +208,9 @@ private:
     void attach(std::shared_ptr<Node> child, int localZOrder);
     void detach(const std::shared_ptr<Node>& child, bool cleanup);
 
-    std::weak_ptr<Node> parent_;
+    // The parent while this node is its child: it owns this node, and tells
+    // its children when it goes, so the pointer is never left dangling.
+    Node* parent_ = nullptr;
     std::vector<std::shared_ptr<Node>> children_;
     std::uint64_t arrival_ = 0;
 

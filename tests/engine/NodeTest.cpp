@@ -270,6 +270,26 @@ TEST_F(NodeTest, WorldPositionFollowsParents)
     EXPECT_DOUBLE_EQ(world.y, 60);
 }
 
+TEST_F(NodeTest, AChildKeptPastItsParentStandsAloneAndCanBeAddedAgain)
+{
+    auto parent = Node::create();
+    parent->setPosition(100, 50);
+    parent->setVisible(false);
+    auto child = Node::create();
+    child->setPosition(10, 5);
+    parent->addChild(child);
+    parent.reset();
+
+    EXPECT_EQ(child->getParent(), nullptr);
+    EXPECT_TRUE(child->isVisibleInTree());
+    const auto world = child->convertToWorldSpace({0, 0});
+    EXPECT_DOUBLE_EQ(world.x, 10);
+    EXPECT_DOUBLE_EQ(world.y, 5);
+    auto other = Node::create();
+    other->addChild(child);
+    EXPECT_EQ(child->getParent(), other);
+}
+
 TEST_F(NodeTest, VisibilityInTreeFollowsAncestors)
 {
     auto parent = Node::create();
