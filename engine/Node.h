@@ -27,7 +27,7 @@ struct NodeDisplay {
 };
 
 // A scene-graph node. Parents own their children; a child knows its parent
-// only weakly. Removing a node sends it and all its descendants "exit" and
+// without owning it. Removing a node sends it and all its descendants "exit" and
 // then "cleanup"; cleanup stops its actions, timers and touch listeners, and
 // nothing is called on the node after that.
 class Node : public std::enable_shared_from_this<Node> {
