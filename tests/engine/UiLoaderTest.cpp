@@ -269,10 +269,13 @@ TEST_F(UiLoaderTest, UnknownPropertyIsLoggedButTheNodeIsBuilt)
 
 TEST_F(UiLoaderTest, RegisteredTypesAreBuiltWithTheCommonProperties)
 {
-    UiLoader::registerType("TestMarker", [](const UiProps& props) {
-        auto node = Node::create();
-        node->setTag(props.integer("marker").value_or(0));
-        return node;
+    UiLoader::registerType("TestMarker", [](const UiProps& props) -> UiLoader::Maker {
+        const int marker = props.integer("marker").value_or(0);
+        return [marker] {
+            auto node = Node::create();
+            node->setTag(marker);
+            return node;
+        };
     });
     auto root = UiLoader::createNodeFromString(
         R"({"type": "Node", "children": [{"type": "TestMarker", "name": "m", "marker": 42, "position": [3, 4]}]})",
