@@ -27,13 +27,18 @@ std::shared_ptr<Node> buildNode(const LayoutSpec::NodeSpec& spec, const std::str
 
 }  // namespace
 
+LayoutSpec::LayoutSpec(std::string source, std::vector<std::string> sheets, NodeSpec root)
+    : source_(std::move(source)), sheets_(std::move(sheets)), root_(std::move(root))
+{
+}
+
 std::shared_ptr<Node> LayoutSpec::build() const
 {
     // A sheet that cannot be loaded is logged by the cache; its images then
     // show as missing.
     auto& frames = Director::get().spriteFrames();
-    for (const auto& sheet : sheets) frames.addSpriteFramesWithFile(sheet);
-    return buildNode(root, source);
+    for (const auto& sheet : sheets_) frames.addSpriteFramesWithFile(sheet);
+    return buildNode(root_, source_);
 }
 
 }  // namespace engine

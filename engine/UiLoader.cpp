@@ -45,12 +45,11 @@ class SpecReader {
 public:
     SpecReader(const UiLoader::TypeTable& types, std::string_view source) : types_(types), source_(source) {}
 
-    LayoutSpec read(const nlohmann::json& rootJson)
+    std::shared_ptr<const LayoutSpec> read(const nlohmann::json& rootJson) const
     {
-        LayoutSpec layout;
-        layout.source = source_;
-        layout.root = readNode({nullptr, &rootJson, 0, 0}, &layout.sheets);
-        return layout;
+        std::vector<std::string> sheets;
+        auto root = readNode({nullptr, &rootJson, 0, 0}, &sheets);
+        return std::make_shared<const LayoutSpec>(source_, std::move(sheets), std::move(root));
     }
 
 private:
@@ -120,7 +119,7 @@ std::shared_ptr<const LayoutSpec> readLayout(const UiLoader::TypeTable& types, s
         return nullptr;
     }
     try {
-        return std::make_shared<const LayoutSpec>(SpecReader(types, name).read(tree));
+        return SpecReader(types, name).read(tree);
     } catch (const UiProps::Error& e) {
         logLine("layout " + name + ": " + e.what());
         return nullptr;
