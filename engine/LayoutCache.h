@@ -9,7 +9,7 @@
 namespace engine {
 
 class FileUtils;
-struct LayoutSpec;
+class LayoutSpec;
 
 // Layout files already read and checked, by the name they were looked up
 // by, so that a screen opened again builds its nodes from what was read.
