@@ -70,7 +70,9 @@ void BM_CatalogueReads(benchmark::State& state)
         state, kBatch, [&] { for (auto& table : tables) table.reserve(records.size()); },
         [&](std::int64_t k) {
             auto& table = tables[static_cast<std::size_t>(k)];
-            for (const auto& record : records) table.add(BackpackHost::catalogueTexts(record.id));
+            for (const auto& record : records) {
+                table.add([&] { return BackpackHost::catalogueTexts(record.id); });
+            }
         },
         [&] { for (auto& table : tables) table.clear(); });
     countUnits(state, state.range(0), "item");

@@ -3,6 +3,8 @@
 #include "engine/Log.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <utility>
 
 namespace {
 
@@ -24,6 +26,9 @@ BackpackCells::CellSplit BackpackCells::getCountByProp(const PropRecord& prop)
 {
     const std::int64_t perCell = std::max<std::int64_t>(1, prop.stackable);
     const std::int64_t count = std::max<std::int64_t>(0, prop.count);
+    // Most items fit one cell: no division for them.
+    if (count == 0 || count == perCell) return {count == 0 ? 0 : 1, perCell, perCell};
+    if (count < perCell) return {1, perCell, count};
     const std::int64_t full = count / perCell;
     const std::int64_t rest = count % perCell;
     if (rest == 0) return {full, perCell, perCell};
@@ -41,23 +46,26 @@ void BackpackCells::classify(const std::vector<PropRecord>& props, const IsForSa
     }
     auto block = std::make_shared<std::vector<PropCell>>();
     block->reserve(reserved);
+    m_categoryCells = {};
     for (const auto& prop : props) {
         if (!knownType(prop.type)) continue;
+        const std::size_t before = block->size();
         const auto split = getCountByProp(prop);
         if (split.cells == 0) {
             if (isForSale(prop.id)) block->emplace_back(prop, 0);
-            continue;
+        } else {
+            const std::int64_t shown = shownCells(prop, split.cells);
+            for (std::int64_t k = 1; k <= shown; ++k) {
+                block->emplace_back(prop, k == split.cells ? split.lastUnits : split.fullUnits);
+            }
         }
-        const std::int64_t shown = shownCells(prop, split.cells);
-        for (std::int64_t k = 1; k <= shown; ++k) {
-            block->emplace_back(prop, k == split.cells ? split.lastUnits : split.fullUnits);
-        }
+        m_categoryCells[static_cast<std::size_t>(prop.type)] += block->size() - before;
     }
 
     m_tempProps = std::make_shared<PropCellList>();
     m_tempProps->block = block;
-    m_tempProps->cells.reserve(block->size());
-    for (auto& cell : *block) m_tempProps->cells.push_back(&cell);
+    m_tempProps->cells.resize(block->size());
+    std::transform(block->begin(), block->end(), m_tempProps->cells.begin(), [](PropCell& cell) { return &cell; });
     m_stages = std::make_shared<PropCellList>(PropCellList{block, {}});
     m_materials = std::make_shared<PropCellList>(PropCellList{block, {}});
     m_others = std::make_shared<PropCellList>(PropCellList{block, {}});
@@ -69,31 +77,40 @@ void BackpackCells::classify(const std::vector<PropRecord>& props, const IsForSa
 
 void BackpackCells::sortByTypeAndId()
 {
-    std::array<std::vector<PropCell*>, kTypeCount> groups;
-    for (auto& group : groups) group.reserve(m_tempProps->cells.size());
-    for (PropCell* cell : m_tempProps->cells) {
-        if (knownType(cell->type)) groups[static_cast<std::size_t>(cell->type)].push_back(cell);
-    }
+    std::array<std::size_t, kTypeCount + 1> starts{};
+    for (std::size_t type = 0; type < kTypeCount; ++type) starts[type + 1] = starts[type] + m_categoryCells[type];
+    // Grouped in one pass, which also sees whether each group is in id order.
     auto& all = m_tempProps->cells;
-    all.clear();
-    const auto byId = [](const PropCell* a, const PropCell* b) { return a->id < b->id; };
-    for (auto& group : groups) {
-        // Lists usually come in id order already.
-        if (!std::is_sorted(group.begin(), group.end(), byId)) std::stable_sort(group.begin(), group.end(), byId);
-        all.insert(all.end(), group.begin(), group.end());
+    std::vector<PropCell*> grouped(starts.back());
+    auto next = starts;
+    std::array<bool, kTypeCount> inOrder{true, true, true};
+    for (PropCell* cell : all) {
+        const auto type = static_cast<std::size_t>(cell->type);
+        const std::size_t place = next[type]++;
+        if (place > starts[type] && grouped[place - 1]->id > cell->id) inOrder[type] = false;
+        grouped[place] = cell;
     }
+    const auto byId = [](const PropCell* a, const PropCell* b) { return a->id < b->id; };
+    for (std::size_t type = 0; type < kTypeCount; ++type) {
+        // Lists usually come in id order already.
+        if (inOrder[type]) continue;
+        std::stable_sort(grouped.begin() + static_cast<std::ptrdiff_t>(starts[type]),
+                         grouped.begin() + static_cast<std::ptrdiff_t>(starts[type + 1]), byId);
+    }
+    all = std::move(grouped);
 }
 
 void BackpackCells::sortData()
 {
-    std::int32_t index = 0;
-    for (std::size_t page = 1; page < m_classifyDatas.size(); ++page) {
-        m_classifyDatas[page]->cells.reserve(m_tempProps->cells.size());
+    for (std::size_t type = 0; type < kTypeCount; ++type) {
+        m_classifyDatas[type + 1]->cells.resize(m_categoryCells[type]);
     }
+    std::array<std::size_t, kTypeCount> next{};
+    std::int32_t index = 0;
     for (PropCell* cell : m_tempProps->cells) {
-        if (!knownType(cell->type)) continue;
         cell->dataIndex = ++index;
-        m_classifyDatas[static_cast<std::size_t>(cell->type) + 1]->cells.push_back(cell);
+        const auto type = static_cast<std::size_t>(cell->type);
+        m_classifyDatas[type + 1]->cells[next[type]++] = cell;
     }
 }
 

@@ -50,4 +50,9 @@ public:
     std::shared_ptr<PropCellList> m_materials = std::make_shared<PropCellList>();
     std::shared_ptr<PropCellList> m_others = std::make_shared<PropCellList>();
     std::array<std::shared_ptr<PropCellList>, kPages> m_classifyDatas{m_tempProps, m_stages, m_materials, m_others};
+
+private:
+    // The cells of each category (props, materials, others) that classify
+    // made: the sizes of the lists the later steps fill.
+    std::array<std::size_t, kPages - 1> m_categoryCells{};
 };

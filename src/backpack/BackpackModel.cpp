@@ -47,7 +47,10 @@ PageChanges BackpackModel::recvPropListData(const FieldTable& items)
     return PageChanges::everyPage();
 }
 
-void BackpackModel::readCatalogue(PropRecord& record) { record.texts = m_texts.add(m_catalogue.texts(record.id)); }
+void BackpackModel::readCatalogue(PropRecord& record)
+{
+    record.texts = m_texts.add([&] { return m_catalogue.texts(record.id); });
+}
 
 void BackpackModel::buildCells() { m_cells.classify(m_props, m_catalogue.isForSale); }
 

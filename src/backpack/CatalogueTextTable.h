@@ -30,7 +30,18 @@ public:
 
     void clear() { m_entries.clear(); }
     void reserve(std::size_t entries) { m_entries.reserve(entries); }
-    std::uint32_t add(CatalogueTexts texts);
+    // Adds the texts `read()` answers, made in their place in the table:
+    // no move of them after the host's answer.
+    template <class Read>
+    std::uint32_t add(Read&& read)
+    {
+        struct MadeInPlace {
+            Read& read;
+            operator CatalogueTexts() const { return read(); }
+        };
+        m_entries.emplace_back(MadeInPlace{read});
+        return static_cast<std::uint32_t>(m_entries.size() - 1);
+    }
     // Empty texts for kNone or an index the table does not hold.
     CatalogueTextView at(std::uint32_t index) const;
 

@@ -51,10 +51,13 @@ TEST(CatalogueTextTableTest, KeepsEachTextAsHandedOverWhileTheTableGrows)
     CatalogueTextTable table;
     std::string description(200, 'd');
     const char* handedOver = description.data();
-    const auto first = table.add({"道具1", "Picture_Gift01", std::move(description)});
-    const auto empty = table.add({"", "", ""});
+    const auto first = table.add([&] { return CatalogueTexts{"道具1", "Picture_Gift01", std::move(description)}; });
+    const auto empty = table.add([] { return CatalogueTexts{}; });
     std::vector<std::uint32_t> more;
-    for (int i = 0; i < 5000; ++i) more.push_back(table.add({"name" + std::to_string(i), "icon", std::string(40, 'x')}));
+    for (int i = 0; i < 5000; ++i) {
+        more.push_back(
+            table.add([i] { return CatalogueTexts{"name" + std::to_string(i), "icon", std::string(40, 'x')}; }));
+    }
 
     const auto view = table.at(first);
     EXPECT_EQ(view.name, "道具1");

@@ -149,29 +149,11 @@ TEST(FieldTableTest, AnIteratorKeepsTheDocumentAndCopiesOfItsElementsStayPut)
     }
     const FieldTable first = *it;
     ++it;
-    EXPECT_EQ(it->intAt("id"), 2);
-    EXPECT_EQ((*it++).intAt("id"), 2);
-    EXPECT_EQ(it->intAt("id"), 3);
-    EXPECT_EQ(first.intAt("id"), 1);
+    EXPECT_EQ(it->read<int>("id"), 2);
+    EXPECT_EQ((*it++).read<int>("id"), 2);
+    EXPECT_EQ(it->read<int>("id"), 3);
+    EXPECT_EQ(first.read<int>("id"), 1);
     EXPECT_EQ(++it, end);
-}
-
-TEST(FieldTableTest, KeyedReadsGiveWhatReadsThroughAViewGive)
-{
-    FieldTable resp = parse(R"({"n": 12, "neg": -3, "big": 18446744073709551615, "real": 2.5, "text": "42",
-        "word": "rod", "yes": true, "list": [1], "table": {"a": 1}, "none": null, "": 5})");
-    for (const char* key : {"n", "neg", "big", "real", "text", "word", "yes", "list", "table", "none", "", "missing"}) {
-        const FieldTable view = resp[key];
-        EXPECT_EQ(resp.intAt(key, -9), view.asInt(-9)) << key;
-        EXPECT_EQ(resp.uintAt(key, 9), view.asUInt(9)) << key;
-        EXPECT_EQ(resp.doubleAt(key, -0.5), view.asDouble(-0.5)) << key;
-        EXPECT_EQ(resp.stringAt(key, "fallback"), view.asString("fallback")) << key;
-        EXPECT_EQ(resp.boolAt(key, true), view.asBool(true)) << key;
-    }
-    for (const FieldTable& notATable : {resp["list"], resp["n"], resp["missing"], FieldTable{}}) {
-        EXPECT_EQ(notATable.intAt("a", -1), -1);
-        EXPECT_EQ(notATable.stringAt("a", "fallback"), "fallback");
-    }
 }
 
 struct WholeReadCase {
@@ -262,7 +244,7 @@ TEST(FieldTableTest, FindsMembersWhateverTheLengthOfTheirNames)
     EXPECT_EQ(table[""].asInt(), 1);
     EXPECT_EQ(table[longName].asInt(), 2);
     EXPECT_EQ(table[longerName].asInt(), 3);
-    EXPECT_EQ(table.intAt(longerName), 3);
+    EXPECT_EQ(table.read<int>(longerName), 3);
     EXPECT_FALSE(table[longName + "kk"].exists());
     // Names of one length and first letter.
     EXPECT_EQ(table["count"].asInt(), 4);
@@ -272,6 +254,29 @@ TEST(FieldTableTest, FindsMembersWhateverTheLengthOfTheirNames)
     EXPECT_EQ(table[std::string(255, 'k')].asInt(), 7);
     EXPECT_EQ(table[std::string(256, 'k')].asInt(), 8);
     EXPECT_FALSE(table[std::string(257, 'k')].exists());
+}
+
+// A look-up starts where the last one found its member: any order of reads,
+// on tables of other shapes met by the same iterator, still finds each one.
+TEST(FieldTableTest, FindsEachMemberWhateverWasReadBefore)
+{
+    const FieldTable list = parse(R"([{"a": 1, "b": 2, "c": 3}, {"c": 30}, {}, {"b": 200, "d": 400, "a": 100},
+                                      {"a": 1000, "b": 2000, "c": 3000, "d": 4000, "e": 5000}])");
+    const std::vector<std::vector<std::string_view>> orders{
+        {"a", "b", "c", "d", "e"}, {"e", "d", "c", "b", "a"}, {"c", "c", "a", "zz", "a", "e", "b"}};
+    for (const auto& order : orders) {
+        std::vector<std::string> seen;
+        for (const auto& table : list) {
+            std::string line;
+            for (const auto key : order) line += std::to_string(table.read<int>(key).value_or(-1)) + " ";
+            seen.push_back(line);
+        }
+        for (std::size_t element = 0; element < seen.size(); ++element) {
+            std::string expected;
+            for (const auto key : order) expected += std::to_string(list[element][key].asInt(-1)) + " ";
+            EXPECT_EQ(seen[element], expected) << "element " << element << ", order starting " << order.front();
+        }
+    }
 }
 
 TEST(FieldTableTest, ConvertsBackToTheJsonItCameFrom)

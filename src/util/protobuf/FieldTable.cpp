@@ -48,37 +48,6 @@ FieldKind FieldTable::kind() const { return node_ ? node_->kind : FieldKind::Nul
 
 namespace {
 
-// Names mostly differ in length or first character, which the node holds
-// itself; only a member that agrees in both has its name reached, and that
-// is nearly always the one looked for.
-bool sameKey(const FieldNode& member, std::string_view wanted, std::uint8_t wantedLength, char wantedFirst)
-{
-    if (member.keyLength != wantedLength || member.keyFirst != wantedFirst) return false;
-    const std::string& name = *member.key;
-    // Only long names need their own length compared.
-    if (wantedLength == FieldNode::kLongKey && name.size() != wanted.size()) return false;
-    // Field names are short: a call to memcmp would cost more than the compare.
-    for (std::size_t i = 1; i < wanted.size(); ++i) {
-        if (name[i] != wanted[i]) return false;
-    }
-    return true;
-}
-
-// Inlined into every reader, keyed or through a view: a call per look-up
-// costs the keyed reads a third of their time.
-[[gnu::always_inline]] inline std::uint32_t memberIndex(const FieldDocument* document, const FieldNode* table,
-                                                        std::string_view key)
-{
-    if (!table || table->kind != FieldKind::Table) return kNoChild;
-    const FieldNode* members = document->nodes.data();
-    const std::uint8_t keyLength = FieldNode::shortLength(key.size());
-    const char keyFirst = FieldNode::firstOf(key);
-    for (std::uint32_t child = table->first, end = table->first + table->size; child < end; ++child) {
-        if (sameKey(members[child], key, keyLength, keyFirst)) return child;
-    }
-    return kNoChild;
-}
-
 std::uint32_t elementIndex(const FieldNode* list, std::size_t index)
 {
     if (!list || list->kind != FieldKind::List || index >= list->size) return kNoChild;
@@ -89,13 +58,13 @@ std::uint32_t elementIndex(const FieldNode* list, std::size_t index)
 
 FieldTable FieldTable::operator[](std::string_view key) const&
 {
-    std::uint32_t child = memberIndex(document_.get(), node_, key);
+    std::uint32_t child = memberIndex(key);
     return child == kNoChild ? FieldTable{} : FieldTable(document_, child);
 }
 
 FieldTable FieldTable::operator[](std::string_view key) &&
 {
-    std::uint32_t child = memberIndex(document_.get(), node_, key);
+    std::uint32_t child = memberIndex(key);
     return child == kNoChild ? FieldTable{} : FieldTable(std::move(document_), child);
 }
 
@@ -232,34 +201,6 @@ std::optional<std::string> FieldTable::optString() const { return stringOf(node_
 std::optional<bool> FieldTable::optBool() const { return boolOf(node_); }
 std::string FieldTable::asString(std::string_view fallback) const { return stringOr(node_, fallback); }
 
-[[gnu::always_inline]] inline const FieldNode* FieldTable::member(std::string_view key) const
-{
-    const std::uint32_t child = memberIndex(document_.get(), node_, key);
-    return child == kNoChild ? nullptr : &document_->nodes[child];
-}
-
-std::int64_t FieldTable::intAt(std::string_view key, std::int64_t fallback) const
-{
-    return intOf(member(key), fallback);
-}
-
-std::uint64_t FieldTable::uintAt(std::string_view key, std::uint64_t fallback) const
-{
-    return uintOf(member(key)).value_or(fallback);
-}
-
-double FieldTable::doubleAt(std::string_view key, double fallback) const
-{
-    return doubleOf(member(key)).value_or(fallback);
-}
-
-std::string FieldTable::stringAt(std::string_view key, std::string_view fallback) const
-{
-    return stringOr(member(key), fallback);
-}
-
-bool FieldTable::boolAt(std::string_view key, bool fallback) const { return boolOf(member(key)).value_or(fallback); }
-
 namespace {
 
 // Cold: a refusal is rare, and its text need not be built on the hot path.
@@ -331,10 +272,10 @@ std::optional<T> integralOf(const FieldNode& node, std::string_view key)
     }
 }
 
-// Out of line: what it inlines to build refusals would give every read a
-// large frame and its answer a trip through memory.
+}  // namespace
+
 template <class T>
-[[gnu::noinline]] std::optional<T> valueOf(const FieldNode& node, std::string_view key)
+std::optional<T> FieldTable::readOther(const FieldNode& node, std::string_view key)
 {
     if constexpr (std::is_same_v<T, bool>) {
         if (node.kind == FieldKind::Bool) return node.boolean;
@@ -362,40 +303,20 @@ template <class T>
     }
 }
 
-}  // namespace
-
-template <class T>
-bool FieldTable::readInto(std::string_view key, T& value) const
-{
-    const FieldNode* node = member(key);
-    if (!node) return false;
-    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
-        // The usual case: a whole number that fits.
-        if (node->kind == FieldKind::Integer && !node->isUnsigned && std::in_range<T>(node->integer)) {
-            value = static_cast<T>(node->integer);
-            return true;
-        }
-    }
-    auto read = valueOf<T>(*node, key);
-    if (!read) return false;
-    value = std::move(*read);
-    return true;
-}
-
-template bool FieldTable::readInto(std::string_view, signed char&) const;
-template bool FieldTable::readInto(std::string_view, unsigned char&) const;
-template bool FieldTable::readInto(std::string_view, short&) const;
-template bool FieldTable::readInto(std::string_view, unsigned short&) const;
-template bool FieldTable::readInto(std::string_view, int&) const;
-template bool FieldTable::readInto(std::string_view, unsigned&) const;
-template bool FieldTable::readInto(std::string_view, long&) const;
-template bool FieldTable::readInto(std::string_view, unsigned long&) const;
-template bool FieldTable::readInto(std::string_view, long long&) const;
-template bool FieldTable::readInto(std::string_view, unsigned long long&) const;
-template bool FieldTable::readInto(std::string_view, bool&) const;
-template bool FieldTable::readInto(std::string_view, double&) const;
-template bool FieldTable::readInto(std::string_view, std::string_view&) const;
-template bool FieldTable::readInto(std::string_view, std::string&) const;
+template std::optional<signed char> FieldTable::readOther(const FieldNode&, std::string_view);
+template std::optional<unsigned char> FieldTable::readOther(const FieldNode&, std::string_view);
+template std::optional<short> FieldTable::readOther(const FieldNode&, std::string_view);
+template std::optional<unsigned short> FieldTable::readOther(const FieldNode&, std::string_view);
+template std::optional<int> FieldTable::readOther(const FieldNode&, std::string_view);
+template std::optional<unsigned> FieldTable::readOther(const FieldNode&, std::string_view);
+template std::optional<long> FieldTable::readOther(const FieldNode&, std::string_view);
+template std::optional<unsigned long> FieldTable::readOther(const FieldNode&, std::string_view);
+template std::optional<long long> FieldTable::readOther(const FieldNode&, std::string_view);
+template std::optional<unsigned long long> FieldTable::readOther(const FieldNode&, std::string_view);
+template std::optional<bool> FieldTable::readOther(const FieldNode&, std::string_view);
+template std::optional<double> FieldTable::readOther(const FieldNode&, std::string_view);
+template std::optional<std::string_view> FieldTable::readOther(const FieldNode&, std::string_view);
+template std::optional<std::string> FieldTable::readOther(const FieldNode&, std::string_view);
 
 FieldTable::Iterator FieldTable::begin() const
 {

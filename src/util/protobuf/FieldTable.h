@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/util/protobuf/FieldDocument.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
@@ -9,17 +11,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
-
-struct FieldDocument;
-struct FieldNode;
-
-enum class FieldKind : std::uint8_t { Null, Bool, Integer, Double, String, List, Table };
 
 // A read-only view of one value in a decoded reply: a protobuf message or a
 // web reply's JSON. Copies are cheap and keep the whole document alive.
 // Reading never throws: a missing key, an index past the end or a read of
-// the wrong kind gives an absent value or the fallback.
+// the wrong kind gives an absent value or the fallback. A view is read by one
+// thread at a time: a look-up remembers where it found its member.
 class FieldTable {
 public:
     class Iterator;
@@ -67,15 +66,6 @@ public:
     std::string asString(std::string_view fallback = "") const;
     bool asBool(bool fallback = false) const { return optBool().value_or(fallback); }
 
-    // The member named `key`, read as (*this)[key].asInt(fallback) and its
-    // kin would read it, but without making a view of it (no reference to
-    // the document is taken): what record builders use, field after field.
-    std::int64_t intAt(std::string_view key, std::int64_t fallback = 0) const;
-    std::uint64_t uintAt(std::string_view key, std::uint64_t fallback = 0) const;
-    double doubleAt(std::string_view key, double fallback = 0) const;
-    std::string stringAt(std::string_view key, std::string_view fallback = "") const;
-    bool boolAt(std::string_view key, bool fallback = false) const;
-
     // The member named `key`, read without making a view of it (no reference
     // to the document is taken): the one read of numbers and texts from
     // outside. T is an integral type, double, bool, std::string_view (a text,
@@ -88,11 +78,16 @@ public:
     template <class T>
     std::optional<T> read(std::string_view key) const
     {
-        // Through an out-parameter: a std::optional handed back from out of
-        // line goes through memory and stalls the next load of it.
-        T value{};
-        if (readInto(key, value)) return value;
-        return std::nullopt;
+        // Inline up to the usual case, a whole number that fits: the key is
+        // then a constant and the look-up compares with it directly.
+        const FieldNode* node = member(key);
+        if (!node) return std::nullopt;
+        if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+            if (node->kind == FieldKind::Integer && !node->isUnsigned && std::in_range<T>(node->integer)) {
+                return static_cast<T>(node->integer);
+            }
+        }
+        return readOther<T>(*node, key);
     }
 
     // Lists iterate their elements, tables their members (see key()).
@@ -109,15 +104,60 @@ public:
     static FieldTable fromJson(const nlohmann::json& value);
 
 private:
-    // read<T>'s work, defined for the types it takes.
+    // read<T> of a member other than a fitting whole number, defined for the
+    // types it takes.
     template <class T>
-    bool readInto(std::string_view key, T& value) const;
+    static std::optional<T> readOther(const FieldNode& node, std::string_view key);
+
+    // Names mostly differ in length or first character, which the node holds
+    // itself; only a member that agrees in both has its name reached, and
+    // that is nearly always the one looked for.
+    static bool sameKey(const FieldNode& member, std::string_view wanted, std::uint8_t wantedLength, char wantedFirst)
+    {
+        if (member.keyLength != wantedLength || member.keyFirst != wantedFirst) return false;
+        const std::string& name = *member.key;
+        // Only long names need their own length compared.
+        if (wantedLength == FieldNode::kLongKey && name.size() != wanted.size()) return false;
+        return wanted.size() <= 1 ||
+               std::char_traits<char>::compare(name.data() + 1, wanted.data() + 1, wanted.size() - 1) == 0;
+    }
+
+    // The member named `key`, as its index in the document; 0 (the root,
+    // never a member) when absent. The search starts just past the member
+    // found last and wraps round: readers take a table's fields in about the
+    // order it lists them, so the one wanted next is nearly always the next
+    // one there.
+    std::uint32_t memberIndex(std::string_view key) const
+    {
+        if (!node_ || node_->kind != FieldKind::Table) return 0;
+        const FieldNode* members = document_->nodes.data() + node_->first;
+        const std::uint32_t count = node_->size;
+        const std::uint8_t keyLength = FieldNode::shortLength(key.size());
+        const char keyFirst = FieldNode::firstOf(key);
+        std::uint32_t place = resumeAt_ < count ? resumeAt_ : 0;
+        for (std::uint32_t left = count; left > 0; --left) {
+            if (sameKey(members[place], key, keyLength, keyFirst)) {
+                resumeAt_ = place + 1;
+                return node_->first + place;
+            }
+            if (++place == count) place = 0;
+        }
+        return 0;
+    }
+
     // The member named `key`; null when absent.
-    const FieldNode* member(std::string_view key) const;
+    const FieldNode* member(std::string_view key) const
+    {
+        const std::uint32_t child = memberIndex(key);
+        return child == 0 ? nullptr : &document_->nodes[child];
+    }
 
     std::shared_ptr<const FieldDocument> document_;
     // Into document_'s nodes, which never move; null when absent.
     const FieldNode* node_ = nullptr;
+    // Where the next look-up of a member starts, from the table's first;
+    // kept as an iterator moves on, since a list's tables share a shape.
+    mutable std::uint32_t resumeAt_ = 0;
 };
 
 class FieldTable::Iterator {
