@@ -75,9 +75,16 @@ host::Value BackpackBenchHost::host_call_get_backpackinfo(int attribute, std::in
 
 void readCatalogueAsTheBackpackDoes(host::Host& host, std::int64_t items, std::vector<host::Value>& answers)
 {
+    // Each answer made in its place in the list, as the backpack keeps it.
+    struct Answer {
+        host::Host& host;
+        int attribute;
+        std::int64_t itemId;
+        operator host::Value() const { return host.host_call_get_backpackinfo(attribute, itemId); }
+    };
     for (std::int64_t i = 0; i < items; ++i) {
         for (const int attribute : BackpackBenchHost::kTextAttributes) {
-            answers.push_back(host.host_call_get_backpackinfo(attribute, BackpackBenchHost::kFirstItemId + i));
+            answers.emplace_back(Answer{host, attribute, BackpackBenchHost::kFirstItemId + i});
         }
     }
 }

@@ -1,28 +1,27 @@
 #include "engine/LayoutCache.h"
 
 #include "engine/FileUtils.h"
-
-#include <nlohmann/json.hpp>
+#include "engine/LayoutSpec.h"
 
 namespace engine {
 
-std::shared_ptr<const nlohmann::json> LayoutCache::find(std::string_view file, const FileUtils& files)
+std::shared_ptr<const LayoutSpec> LayoutCache::find(std::string_view file, const FileUtils& files)
 {
     follow(files);
-    const auto found = trees_.find(file);
-    return found == trees_.end() ? nullptr : found->second;
+    const auto found = layouts_.find(file);
+    return found == layouts_.end() ? nullptr : found->second;
 }
 
-void LayoutCache::keep(std::string file, std::shared_ptr<const nlohmann::json> tree, const FileUtils& files)
+void LayoutCache::keep(std::string file, std::shared_ptr<const LayoutSpec> layout, const FileUtils& files)
 {
     follow(files);
-    trees_[std::move(file)] = std::move(tree);
+    layouts_[std::move(file)] = std::move(layout);
 }
 
 void LayoutCache::follow(const FileUtils& files)
 {
     if (files.searchPathsVersion() == searchPathsVersion_) return;
-    trees_.clear();
+    layouts_.clear();
     searchPathsVersion_ = files.searchPathsVersion();
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -11,24 +9,27 @@
 namespace engine {
 
 class FileUtils;
+class LayoutSpec;
 
-// Layout files already read and parsed, by the name they were looked up
-// by, so that a screen opened again builds its nodes from the parsed tree.
+// Layout files already read and checked, by the name they were looked up
+// by, so that a screen opened again builds its nodes from what was read.
 // A name may find another file once the search paths change (a hot update
 // adds a folder in front), so any change of them empties the cache.
 // Reach it through Director::get().layouts().
 class LayoutCache {
 public:
     // Null when `file` was not kept since the search paths last changed.
-    std::shared_ptr<const nlohmann::json> find(std::string_view file, const FileUtils& files);
-    void keep(std::string file, std::shared_ptr<const nlohmann::json> tree, const FileUtils& files);
+    std::shared_ptr<const LayoutSpec> find(std::string_view file, const FileUtils& files);
+    void keep(std::string file, std::shared_ptr<const LayoutSpec> layout, const FileUtils& files);
+    // Every file is read again when next asked for.
+    void clear() { layouts_.clear(); }
 
 private:
-    // Drops every tree kept under other search paths.
+    // Drops every file kept under other search paths.
     void follow(const FileUtils& files);
 
     std::uint64_t searchPathsVersion_ = 0;
-    std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> trees_;
+    std::map<std::string, std::shared_ptr<const LayoutSpec>, std::less<>> layouts_;
 };
 
 }  // namespace engine

@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <optional>
+#include <string>
 
 namespace engine {
 namespace {
@@ -37,202 +39,445 @@ bool endsWithNoCase(std::string_view text, std::string_view suffix)
     return true;
 }
 
+// Each type's properties are read in braces, in the order listed, so that of
+// several bad values the first is told; the struct then makes the nodes.
+
 // Every widget: touchEnabled, enabled.
-void applyWidget(ui::Widget& widget, const UiProps& props)
+struct WidgetProps {
+    static WidgetProps read(const UiProps& props) { return {props.boolean("touchEnabled"), props.boolean("enabled")}; }
+
+    void applyTo(ui::Widget& widget) const
+    {
+        if (touchEnabled) widget.setTouchEnabled(*touchEnabled);
+        if (enabled) widget.setEnabled(*enabled);
+    }
+
+    std::optional<bool> touchEnabled;
+    std::optional<bool> enabled;
+};
+
+// frame (true: the image is a frame name), image, flipX, flipY
+struct SpriteProps {
+    std::shared_ptr<Node> operator()() const
+    {
+        auto sprite = frame ? Sprite::createWithSpriteFrameName(image) : Sprite::create(image);
+        if (flipX) sprite->setFlippedX(*flipX);
+        if (flipY) sprite->setFlippedY(*flipY);
+        return sprite;
+    }
+
+    bool frame;
+    std::string image;
+    std::optional<bool> flipX;
+    std::optional<bool> flipY;
+};
+
+UiLoader::Maker readSprite(const UiProps& props)
 {
-    if (auto v = props.boolean("touchEnabled")) widget.setTouchEnabled(*v);
-    if (auto v = props.boolean("enabled")) widget.setEnabled(*v);
+    return SpriteProps{props.boolean("frame").value_or(false), props.string("image").value_or(""),
+                       props.boolean("flipX"), props.boolean("flipY")};
 }
 
-// image, frame (true: the image is a frame name), flipX, flipY
-std::shared_ptr<Node> makeSprite(const UiProps& props)
-{
-    const bool isFrame = props.boolean("frame").value_or(false);
-    const std::string image = props.string("image").value_or("");
-    auto sprite = isFrame ? Sprite::createWithSpriteFrameName(image) : Sprite::create(image);
-    if (auto v = props.boolean("flipX")) sprite->setFlippedX(*v);
-    if (auto v = props.boolean("flipY")) sprite->setFlippedY(*v);
-    return sprite;
-}
+// frame, image
+struct ImageViewProps {
+    std::shared_ptr<Node> operator()() const
+    {
+        auto view = ui::ImageView::create(image, frame);
+        widget.applyTo(*view);
+        return view;
+    }
 
-// image, frame
-std::shared_ptr<Node> makeImageView(const UiProps& props)
+    bool frame;
+    std::string image;
+    WidgetProps widget;
+};
+
+UiLoader::Maker readImageView(const UiProps& props)
 {
-    const bool isFrame = props.boolean("frame").value_or(false);
-    auto view = ui::ImageView::create(props.string("image").value_or(""), isFrame);
-    applyWidget(*view, props);
-    return view;
+    return ImageViewProps{props.boolean("frame").value_or(false), props.string("image").value_or(""),
+                          WidgetProps::read(props)};
 }
 
 // normal, pressed, disabled, frame, title, fontSize, titleColor
-std::shared_ptr<Node> makeButton(const UiProps& props)
+struct ButtonProps {
+    std::shared_ptr<Node> operator()() const
+    {
+        auto button = ui::Button::create(normal, pressed, disabled, frame);
+        if (title) button->setTitleText(*title);
+        if (fontSize) button->setTitleFontSize(*fontSize);
+        if (titleColor) button->setTitleColor(*titleColor);
+        widget.applyTo(*button);
+        return button;
+    }
+
+    std::string normal;
+    std::string pressed;
+    std::string disabled;
+    bool frame;
+    std::optional<std::string> title;
+    std::optional<double> fontSize;
+    std::optional<Color3B> titleColor;
+    WidgetProps widget;
+};
+
+UiLoader::Maker readButton(const UiProps& props)
 {
-    auto button = ui::Button::create();
-    button->loadTextures(props.string("normal").value_or(""), props.string("pressed").value_or(""),
-                         props.string("disabled").value_or(""), props.boolean("frame").value_or(false));
-    if (auto v = props.string("title")) button->setTitleText(*v);
-    if (auto v = props.number("fontSize")) button->setTitleFontSize(*v);
-    if (auto v = props.color("titleColor")) button->setTitleColor(*v);
-    applyWidget(*button, props);
-    return button;
+    return ButtonProps{props.string("normal").value_or(""),
+                       props.string("pressed").value_or(""),
+                       props.string("disabled").value_or(""),
+                       props.boolean("frame").value_or(false),
+                       props.string("title"),
+                       props.number("fontSize"),
+                       props.color("titleColor"),
+                       WidgetProps::read(props)};
 }
 
 // Text and TextBMFont alike: text, color (the text's colour).
-void applyText(ui::Text& text, const UiProps& props)
+struct TextProps {
+    static TextProps read(const UiProps& props)
+    {
+        return {props.string("text"), props.color("color"), WidgetProps::read(props)};
+    }
+
+    void applyTo(ui::Text& shown) const
+    {
+        if (text) shown.setString(*text);
+        if (color) shown.setTextColor({color->r, color->g, color->b, 255});
+        widget.applyTo(shown);
+    }
+
+    std::optional<std::string> text;
+    std::optional<Color3B> color;
+    WidgetProps widget;
+};
+
+// font, fontSize, areaSize, then those of TextProps
+struct TextWidgetProps {
+    std::shared_ptr<Node> operator()() const
+    {
+        auto shown = ui::Text::create();
+        if (font) shown->setFontName(*font);
+        if (fontSize) shown->setFontSize(*fontSize);
+        if (areaSize) shown->setTextAreaSize(*areaSize);
+        text.applyTo(*shown);
+        return shown;
+    }
+
+    std::optional<std::string> font;
+    std::optional<double> fontSize;
+    std::optional<Size> areaSize;
+    TextProps text;
+};
+
+UiLoader::Maker readText(const UiProps& props)
 {
-    if (auto v = props.string("text")) text.setString(*v);
-    if (auto v = props.color("color")) text.setTextColor({v->r, v->g, v->b, 255});
-    applyWidget(text, props);
+    return TextWidgetProps{props.string("font"), props.number("fontSize"), props.size("areaSize"),
+                           TextProps::read(props)};
 }
 
-// text, font, fontSize, color, areaSize
-std::shared_ptr<Node> makeText(const UiProps& props)
-{
-    auto text = ui::Text::create();
-    if (auto v = props.string("font")) text->setFontName(*v);
-    if (auto v = props.number("fontSize")) text->setFontSize(*v);
-    if (auto v = props.size("areaSize")) text->setTextAreaSize(*v);
-    applyText(*text, props);
-    return text;
-}
+// font (the .fnt file), then those of TextProps
+struct TextBMFontProps {
+    std::shared_ptr<Node> operator()() const
+    {
+        auto shown = ui::TextBMFont::create();
+        if (font) shown->setFntFile(*font);
+        text.applyTo(*shown);
+        return shown;
+    }
 
-// font (the .fnt file), text
-std::shared_ptr<Node> makeTextBMFont(const UiProps& props)
+    std::optional<std::string> font;
+    TextProps text;
+};
+
+UiLoader::Maker readTextBMFont(const UiProps& props)
 {
-    auto text = ui::TextBMFont::create();
-    if (auto v = props.string("font")) text->setFntFile(*v);
-    applyText(*text, props);
-    return text;
+    return TextBMFontProps{props.string("font"), TextProps::read(props)};
 }
 
 // text, font (a .fnt file: bitmap font; .ttf or .otf: TTF; else a system
 // font's name), fontSize (not for bitmap fonts)
-std::shared_ptr<Node> makeLabel(const UiProps& props)
+struct LabelProps {
+    enum class Kind { BITMAP, TTF, SYSTEM };
+
+    std::shared_ptr<Node> operator()() const
+    {
+        switch (kind) {
+        case Kind::BITMAP: return Label::createWithBMFont(font, text);
+        case Kind::TTF: return Label::createWithTTF(text, font, fontSize);
+        case Kind::SYSTEM: break;
+        }
+        return Label::createWithSystemFont(text, font, fontSize);
+    }
+
+    std::string text;
+    std::string font;
+    Kind kind;
+    double fontSize;
+};
+
+UiLoader::Maker readLabel(const UiProps& props)
 {
-    const std::string text = props.string("text").value_or("");
-    const std::string font = props.string("font").value_or("");
-    if (endsWithNoCase(font, ".fnt")) return Label::createWithBMFont(font, text);
+    auto text = props.string("text").value_or("");
+    auto font = props.string("font").value_or("");
+    if (endsWithNoCase(font, ".fnt")) return LabelProps{std::move(text), std::move(font), LabelProps::Kind::BITMAP, 0};
     const double fontSize = props.number("fontSize").value_or(TextMetrics::kDefaultFontSize);
-    if (endsWithNoCase(font, ".ttf") || endsWithNoCase(font, ".otf")) return Label::createWithTTF(text, font, fontSize);
-    return Label::createWithSystemFont(text, font, fontSize);
+    const auto kind = endsWithNoCase(font, ".ttf") || endsWithNoCase(font, ".otf") ? LabelProps::Kind::TTF
+                                                                                     : LabelProps::Kind::SYSTEM;
+    return LabelProps{std::move(text), std::move(font), kind, fontSize};
 }
 
 // bgColor (gives a solid background), bgOpacity, clipping, touchEnabled
-std::shared_ptr<Node> makeLayout(const UiProps& props)
-{
-    auto layout = ui::Layout::create();
-    if (auto v = props.color("bgColor")) {
-        layout->setBackGroundColorType(ui::BackGroundColorType::SOLID);
-        layout->setBackGroundColor(*v);
+struct LayoutProps {
+    std::shared_ptr<Node> operator()() const
+    {
+        auto layout = ui::Layout::create();
+        if (bgColor) {
+            layout->setBackGroundColorType(ui::BackGroundColorType::SOLID);
+            layout->setBackGroundColor(*bgColor);
+        }
+        if (bgOpacity) layout->setBackGroundColorOpacity(*bgOpacity);
+        if (clipping) layout->setClippingEnabled(*clipping);
+        widget.applyTo(*layout);
+        return layout;
     }
-    if (auto v = props.byte("bgOpacity")) layout->setBackGroundColorOpacity(*v);
-    if (auto v = props.boolean("clipping")) layout->setClippingEnabled(*v);
-    applyWidget(*layout, props);
-    return layout;
+
+    std::optional<Color3B> bgColor;
+    std::optional<std::uint8_t> bgOpacity;
+    std::optional<bool> clipping;
+    WidgetProps widget;
+};
+
+UiLoader::Maker readLayout(const UiProps& props)
+{
+    return LayoutProps{props.color("bgColor"), props.byte("bgOpacity"), props.boolean("clipping"),
+                       WidgetProps::read(props)};
 }
 
 // background, backgroundSelected, cross, frame, selected
-std::shared_ptr<Node> makeCheckBox(const UiProps& props)
+struct CheckBoxProps {
+    std::shared_ptr<Node> operator()() const
+    {
+        auto box = ui::CheckBox::create();
+        box->loadTextures(background, backgroundSelected, cross, frame);
+        if (selected) box->setSelected(*selected);
+        widget.applyTo(*box);
+        return box;
+    }
+
+    std::string background;
+    std::string backgroundSelected;
+    std::string cross;
+    bool frame;
+    std::optional<bool> selected;
+    WidgetProps widget;
+};
+
+UiLoader::Maker readCheckBox(const UiProps& props)
 {
-    auto box = ui::CheckBox::create();
-    box->loadTextures(props.string("background").value_or(""), props.string("backgroundSelected").value_or(""),
-                      props.string("cross").value_or(""), props.boolean("frame").value_or(false));
-    if (auto v = props.boolean("selected")) box->setSelected(*v);
-    applyWidget(*box, props);
-    return box;
+    return CheckBoxProps{props.string("background").value_or(""), props.string("backgroundSelected").value_or(""),
+                         props.string("cross").value_or(""),      props.boolean("frame").value_or(false),
+                         props.boolean("selected"),               WidgetProps::read(props)};
 }
 
-// image, frame, percent, direction ("left" or "right")
-std::shared_ptr<Node> makeLoadingBar(const UiProps& props)
-{
-    auto bar = ui::LoadingBar::create(props.string("image").value_or(""), props.number("percent").value_or(0),
-                                      props.boolean("frame").value_or(false));
-    if (auto v = props.string("direction")) {
-        if (*v != "left" && *v != "right") throw UiProps::Error("property 'direction': expected \"left\" or \"right\"");
-        bar->setDirection(*v == "left" ? ui::LoadingBar::Direction::LEFT : ui::LoadingBar::Direction::RIGHT);
+// image, percent, frame, direction ("left" or "right")
+struct LoadingBarProps {
+    std::shared_ptr<Node> operator()() const
+    {
+        auto bar = ui::LoadingBar::create(image, percent, frame);
+        if (direction) bar->setDirection(*direction);
+        widget.applyTo(*bar);
+        return bar;
     }
-    applyWidget(*bar, props);
-    return bar;
+
+    std::string image;
+    double percent;
+    bool frame;
+    std::optional<ui::LoadingBar::Direction> direction;
+    WidgetProps widget;
+};
+
+std::optional<ui::LoadingBar::Direction> barDirection(const UiProps& props)
+{
+    const auto v = props.string("direction");
+    if (!v) return std::nullopt;
+    if (*v != "left" && *v != "right") throw UiProps::Error("property 'direction': expected \"left\" or \"right\"");
+    return *v == "left" ? ui::LoadingBar::Direction::LEFT : ui::LoadingBar::Direction::RIGHT;
+}
+
+UiLoader::Maker readLoadingBar(const UiProps& props)
+{
+    return LoadingBarProps{props.string("image").value_or(""), props.number("percent").value_or(0),
+                           props.boolean("frame").value_or(false), barDirection(props), WidgetProps::read(props)};
 }
 
 // image, frame, capInsets [x, y, width, height] in the image's own space
-std::shared_ptr<Node> makeScale9Sprite(const UiProps& props)
-{
-    auto sprite = ui::Scale9Sprite::create(props.string("image").value_or(""), props.boolean("frame").value_or(false));
-    if (const auto* insets = props.raw("capInsets")) {
-        const bool fourNumbers = insets->is_array() && insets->size() == 4 &&
-                                 std::all_of(insets->begin(), insets->end(), [](const auto& n) { return n.is_number(); });
-        if (!fourNumbers) throw UiProps::Error("property 'capInsets': expected [x, y, width, height]");
-        sprite->setCapInsets({{(*insets)[0].get<double>(), (*insets)[1].get<double>()},
-                              {(*insets)[2].get<double>(), (*insets)[3].get<double>()}});
+struct Scale9SpriteProps {
+    std::shared_ptr<Node> operator()() const
+    {
+        auto sprite = ui::Scale9Sprite::create(image, frame);
+        if (capInsets) sprite->setCapInsets(*capInsets);
+        return sprite;
     }
-    return sprite;
+
+    std::string image;
+    bool frame;
+    std::optional<Rect> capInsets;
+};
+
+std::optional<Rect> capInsets(const UiProps& props)
+{
+    const auto* insets = props.raw("capInsets");
+    if (!insets) return std::nullopt;
+    const bool fourNumbers = insets->is_array() && insets->size() == 4 &&
+                             std::all_of(insets->begin(), insets->end(), [](const auto& n) { return n.is_number(); });
+    if (!fourNumbers) throw UiProps::Error("property 'capInsets': expected [x, y, width, height]");
+    return Rect{{(*insets)[0].get<double>(), (*insets)[1].get<double>()},
+                {(*insets)[2].get<double>(), (*insets)[3].get<double>()}};
+}
+
+UiLoader::Maker readScale9Sprite(const UiProps& props)
+{
+    return Scale9SpriteProps{props.string("image").value_or(""), props.boolean("frame").value_or(false),
+                             capInsets(props)};
 }
 
 // background, frame, text, placeholder, font, fontSize, maxLength, password,
 // returnType ("done"); the common size is the box's
-std::shared_ptr<Node> makeEditBox(const UiProps& props)
-{
-    auto background = props.string("background");
-    auto box = ui::EditBox::create(
-        {}, background ? ui::Scale9Sprite::create(*background, props.boolean("frame").value_or(false)) : nullptr);
-    if (auto v = props.string("text")) box->setText(*v);
-    if (auto v = props.string("placeholder")) box->setPlaceHolder(*v);
-    const std::string font = props.string("font").value_or("");
-    const double fontSize = props.number("fontSize").value_or(TextMetrics::kDefaultFontSize);
-    box->setFont(font, fontSize);
-    box->setPlaceholderFont(font, fontSize);
-    if (auto v = props.integer("maxLength")) box->setMaxLength(*v);
-    if (props.boolean("password").value_or(false)) box->setInputFlag(ui::EditBox::InputFlag::PASSWORD);
-    if (auto v = props.string("returnType")) {
-        if (*v != "done") throw UiProps::Error("property 'returnType': expected \"done\"");
-        box->setReturnType(ui::EditBox::ReturnType::DONE);
+struct EditBoxProps {
+    std::shared_ptr<Node> operator()() const
+    {
+        auto box = ui::EditBox::create({}, background ? ui::Scale9Sprite::create(*background, frame) : nullptr);
+        if (text) box->setText(*text);
+        if (placeholder) box->setPlaceHolder(*placeholder);
+        box->setFont(font, fontSize);
+        box->setPlaceholderFont(font, fontSize);
+        if (maxLength) box->setMaxLength(*maxLength);
+        if (password) box->setInputFlag(ui::EditBox::InputFlag::PASSWORD);
+        if (returnDone) box->setReturnType(ui::EditBox::ReturnType::DONE);
+        widget.applyTo(*box);
+        return box;
     }
-    applyWidget(*box, props);
-    return box;
+
+    std::optional<std::string> background;
+    bool frame;
+    std::optional<std::string> text;
+    std::optional<std::string> placeholder;
+    std::string font;
+    double fontSize;
+    std::optional<int> maxLength;
+    bool password;
+    bool returnDone;
+    WidgetProps widget;
+};
+
+bool returnsDone(const UiProps& props)
+{
+    const auto v = props.string("returnType");
+    if (v && *v != "done") throw UiProps::Error("property 'returnType': expected \"done\"");
+    return v.has_value();
+}
+
+UiLoader::Maker readEditBox(const UiProps& props)
+{
+    // "frame" says what the background is: without one it is not read.
+    auto background = props.string("background");
+    const bool frame = background && props.boolean("frame").value_or(false);
+    return EditBoxProps{std::move(background),
+                        frame,
+                        props.string("text"),
+                        props.string("placeholder"),
+                        props.string("font").value_or(""),
+                        props.number("fontSize").value_or(TextMetrics::kDefaultFontSize),
+                        props.integer("maxLength"),
+                        props.boolean("password").value_or(false),
+                        returnsDone(props),
+                        WidgetProps::read(props)};
 }
 
 // direction ("vertical", "horizontal", "both" or "none"), innerSize,
 // bounce, clipping, touchEnabled; the common size is the view's. Children
 // in the file stay fixed over the content, which code puts into the inner
 // container.
-std::shared_ptr<Node> makeScrollView(const UiProps& props)
-{
-    auto view = ui::ScrollView::create();
-    if (auto v = props.string("direction")) {
-        static const std::map<std::string, ui::ScrollDirection, std::less<>> directions{
-            {"vertical", ui::ScrollDirection::VERTICAL},
-            {"horizontal", ui::ScrollDirection::HORIZONTAL},
-            {"both", ui::ScrollDirection::BOTH},
-            {"none", ui::ScrollDirection::NONE}};
-        const auto found = directions.find(*v);
-        if (found == directions.end()) {
-            throw UiProps::Error("property 'direction': expected \"vertical\", \"horizontal\", \"both\" or \"none\"");
-        }
-        view->setDirection(found->second);
+struct ScrollViewProps {
+    std::shared_ptr<Node> operator()() const
+    {
+        auto view = ui::ScrollView::create();
+        if (direction) view->setDirection(*direction);
+        if (innerSize) view->setInnerContainerSize(*innerSize);
+        if (bounce) view->setBounceEnabled(*bounce);
+        if (clipping) view->setClippingEnabled(*clipping);
+        widget.applyTo(*view);
+        return view;
     }
-    if (auto v = props.size("innerSize")) view->setInnerContainerSize(*v);
-    if (auto v = props.boolean("bounce")) view->setBounceEnabled(*v);
-    if (auto v = props.boolean("clipping")) view->setClippingEnabled(*v);
-    applyWidget(*view, props);
-    return view;
+
+    std::optional<ui::ScrollDirection> direction;
+    std::optional<Size> innerSize;
+    std::optional<bool> bounce;
+    std::optional<bool> clipping;
+    WidgetProps widget;
+};
+
+std::optional<ui::ScrollDirection> scrollDirection(const UiProps& props)
+{
+    const auto v = props.string("direction");
+    if (!v) return std::nullopt;
+    static const std::map<std::string, ui::ScrollDirection, std::less<>> directions{
+        {"vertical", ui::ScrollDirection::VERTICAL},
+        {"horizontal", ui::ScrollDirection::HORIZONTAL},
+        {"both", ui::ScrollDirection::BOTH},
+        {"none", ui::ScrollDirection::NONE}};
+    const auto found = directions.find(*v);
+    if (found == directions.end()) {
+        throw UiProps::Error("property 'direction': expected \"vertical\", \"horizontal\", \"both\" or \"none\"");
+    }
+    return found->second;
 }
 
-// text, placeholder, font, fontSize, color, maxLength (turns the limit on)
-std::shared_ptr<Node> makeTextField(const UiProps& props)
+UiLoader::Maker readScrollView(const UiProps& props)
 {
-    auto field = ui::TextField::create();
-    if (auto v = props.string("font")) field->setFontName(*v);
-    if (auto v = props.number("fontSize")) field->setFontSize(*v);
-    if (auto v = props.color("color")) field->setTextColor({v->r, v->g, v->b, 255});
-    if (auto v = props.string("placeholder")) field->setPlaceHolder(*v);
-    if (auto v = props.integer("maxLength")) {
-        field->setMaxLengthEnabled(true);
-        field->setMaxLength(*v);
+    return ScrollViewProps{scrollDirection(props), props.size("innerSize"), props.boolean("bounce"),
+                           props.boolean("clipping"), WidgetProps::read(props)};
+}
+
+// font, fontSize, color, placeholder, maxLength (turns the limit on), text
+struct TextFieldProps {
+    std::shared_ptr<Node> operator()() const
+    {
+        auto field = ui::TextField::create();
+        if (font) field->setFontName(*font);
+        if (fontSize) field->setFontSize(*fontSize);
+        if (color) field->setTextColor({color->r, color->g, color->b, 255});
+        if (placeholder) field->setPlaceHolder(*placeholder);
+        if (maxLength) {
+            field->setMaxLengthEnabled(true);
+            field->setMaxLength(*maxLength);
+        }
+        if (text) field->setString(*text);
+        widget.applyTo(*field);
+        return field;
     }
-    if (auto v = props.string("text")) field->setString(*v);
-    applyWidget(*field, props);
-    return field;
+
+    std::optional<std::string> font;
+    std::optional<double> fontSize;
+    std::optional<Color3B> color;
+    std::optional<std::string> placeholder;
+    std::optional<int> maxLength;
+    std::optional<std::string> text;
+    WidgetProps widget;
+};
+
+UiLoader::Maker readTextField(const UiProps& props)
+{
+    return TextFieldProps{props.string("font"),        props.number("fontSize"), props.color("color"),
+                          props.string("placeholder"), props.integer("maxLength"), props.string("text"),
+                          WidgetProps::read(props)};
+}
+
+// Types with no properties of their own.
+template <class T>
+UiLoader::Maker plain(const UiProps&)
+{
+    return [] { return T::create(); };
 }
 
 }  // namespace
@@ -240,24 +485,24 @@ std::shared_ptr<Node> makeTextField(const UiProps& props)
 UiLoader::TypeTable UiLoader::builtinTypes()
 {
     return {
-        {"Node", [](const UiProps&) { return Node::create(); }},
-        {"Layer", [](const UiProps&) { return Layer::create(); }},
+        {"Node", plain<Node>},
+        {"Layer", plain<Layer>},
         // Opaque black unless the common color and opacity say otherwise.
-        {"LayerColor", [](const UiProps&) { return LayerColor::create({0, 0, 0, 255}); }},
-        {"Sprite", makeSprite},
-        {"ImageView", makeImageView},
-        {"Button", makeButton},
-        {"CheckBox", makeCheckBox},
-        {"LoadingBar", makeLoadingBar},
-        {"Scale9Sprite", makeScale9Sprite},
-        {"EditBox", makeEditBox},
-        {"Text", makeText},
-        {"TextBMFont", makeTextBMFont},
-        {"Label", makeLabel},
-        {"Layout", makeLayout},
-        {"Panel", makeLayout},
-        {"ScrollView", makeScrollView},
-        {"TextField", makeTextField},
+        {"LayerColor", [](const UiProps&) -> Maker { return [] { return LayerColor::create({0, 0, 0, 255}); }; }},
+        {"Sprite", readSprite},
+        {"ImageView", readImageView},
+        {"Button", readButton},
+        {"CheckBox", readCheckBox},
+        {"LoadingBar", readLoadingBar},
+        {"Scale9Sprite", readScale9Sprite},
+        {"EditBox", readEditBox},
+        {"Text", readText},
+        {"TextBMFont", readTextBMFont},
+        {"Label", readLabel},
+        {"Layout", readLayout},
+        {"Panel", readLayout},
+        {"ScrollView", readScrollView},
+        {"TextField", readTextField},
     };
 }
 

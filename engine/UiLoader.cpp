@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/UiProps.h"
 
 #include <nlohmann/json.hpp>
 
@@ -25,7 +26,7 @@ std::string nodeLabel(const nlohmann::json& nodeJson, std::size_t index)
     return "#" + std::to_string(index);
 }
 
-// Deeper trees are refused: building recurses once a level.
+// Deeper trees are refused: reading and building recurse once a level.
 constexpr std::size_t kMaxDepth = 64;
 
 // Where a node sits in its file, for log lines: its parent's place and its
@@ -39,11 +40,21 @@ struct Place {
     std::string path() const { return (parent ? parent->path() : std::string()) + "/" + nodeLabel(*node, index); }
 };
 
-class TreeBuilder {
+// Reads a file's tree of nodes into a LayoutSpec, checking every value.
+class SpecReader {
 public:
-    TreeBuilder(const UiLoader::TypeTable& types, std::string_view source) : types_(types), source_(source) {}
+    SpecReader(const UiLoader::TypeTable& types, std::string_view source) : types_(types), source_(source) {}
 
-    std::shared_ptr<Node> build(const Place& place) const
+    std::shared_ptr<const LayoutSpec> read(const nlohmann::json& rootJson) const
+    {
+        std::vector<std::string> sheets;
+        auto root = readNode({nullptr, &rootJson, 0, 0}, &sheets);
+        return std::make_shared<const LayoutSpec>(source_, std::move(sheets), std::move(root));
+    }
+
+private:
+    // `sheets`: where the root's frame sheets go; null below the root.
+    LayoutSpec::NodeSpec readNode(const Place& place, std::vector<std::string>* sheets) const
     {
         const nlohmann::json& nodeJson = *place.node;
         if (!nodeJson.is_object()) throw UiProps::Error(place.path() + ": a node must be a JSON object");
@@ -51,73 +62,43 @@ public:
             throw UiProps::Error(place.path() + ": nodes nested deeper than " + std::to_string(kMaxDepth));
         }
         const UiProps props(nodeJson);
-        std::shared_ptr<Node> node;
+        LayoutSpec::NodeSpec spec;
         try {
-            if (place.depth == 0) loadSheets(props);
-            node = makeTyped(props);
-            applyCommon(*node, props);
+            if (sheets) *sheets = props.strings("sheets").value_or(std::vector<std::string>{});
+            readTyped(props, spec);
+            spec.common = NodeCommonProps(props);
         } catch (const UiProps::Error& e) {
             throw UiProps::Error(place.path() + ": " + e.what());
         } catch (const nlohmann::json::exception& e) {
             // A factory that reads a raw value of the wrong shape.
             throw UiProps::Error(place.path() + ": " + e.what());
         }
-        addChildren(*node, props, place);
+        readChildren(spec, props, place);
         for (const auto& key : props.unreadKeys()) {
             logLine("layout " + source_ + ": " + place.path() + ": unknown property '" + key + "' ignored");
         }
-        return node;
+        return spec;
     }
 
-private:
-    static void loadSheets(const UiProps& props)
+    void readTyped(const UiProps& props, LayoutSpec::NodeSpec& spec) const
     {
-        // A sheet that cannot be loaded is logged by the cache; its images
-        // then show as missing.
-        for (const auto& sheet : props.strings("sheets").value_or(std::vector<std::string>{})) {
-            Director::get().spriteFrames().addSpriteFramesWithFile(sheet);
-        }
-    }
-
-    std::shared_ptr<Node> makeTyped(const UiProps& props) const
-    {
-        const auto type = props.string("type");
+        auto type = props.string("type");
         if (!type) throw UiProps::Error("missing property 'type'");
         const auto factory = types_.find(*type);
         if (factory == types_.end()) throw UiProps::Error("unknown type '" + *type + "'");
-        auto node = factory->second(props);
-        if (!node) throw UiProps::Error("type '" + *type + "' made no node");
-        return node;
+        spec.make = factory->second(props);
+        if (!spec.make) throw UiProps::Error("type '" + *type + "' made no node");
+        spec.type = std::move(*type);
     }
 
-    static void applyCommon(Node& node, const UiProps& props)
-    {
-        if (auto v = props.string("name")) node.setName(*v);
-        if (auto v = props.integer("tag")) node.setTag(*v);
-        if (auto v = props.point("anchor")) node.setAnchorPoint(*v);
-        if (auto v = props.boolean("ignoreAnchor")) node.setIgnoreAnchorPointForPosition(*v);
-        if (auto v = props.size("size")) node.setContentSize(*v);
-        if (auto v = props.point("position")) node.setPosition(*v);
-        if (auto v = props.scale("scale")) {
-            node.setScaleX(v->x);
-            node.setScaleY(v->y);
-        }
-        if (auto v = props.number("rotation")) node.setRotation(*v);
-        if (auto v = props.boolean("visible")) node.setVisible(*v);
-        if (auto v = props.byte("opacity")) node.setOpacity(*v);
-        if (auto v = props.color("color")) node.setColor(*v);
-        if (auto v = props.integer("zOrder")) node.setLocalZOrder(*v);
-    }
-
-    void addChildren(Node& node, const UiProps& props, const Place& place) const
+    void readChildren(LayoutSpec::NodeSpec& spec, const UiProps& props, const Place& place) const
     {
         const auto* children = props.raw("children");
         if (!children) return;
         if (!children->is_array()) throw UiProps::Error(place.path() + ": property 'children': expected a list of nodes");
+        spec.children.reserve(children->size());
         for (std::size_t i = 0; i < children->size(); ++i) {
-            auto child = build({&place, &(*children)[i], i, place.depth + 1});
-            const int zOrder = child->getLocalZOrder();
-            node.addChild(std::move(child), zOrder);
+            spec.children.push_back(readNode({&place, &(*children)[i], i, place.depth + 1}, nullptr));
         }
     }
 
@@ -125,25 +106,20 @@ private:
     std::string source_;
 };
 
-// Null (logged) when the text is not JSON.
-std::shared_ptr<const nlohmann::json> parseLayout(std::string_view text, const std::string& name)
+// Null (logged) when the text is not a layout.
+std::shared_ptr<const LayoutSpec> readLayout(const UiLoader::TypeTable& types, std::string_view text,
+                                             const std::string& name)
 {
     if (!isJsonDepthWithinLimit(text, "layout " + name)) return nullptr;
-    auto nodeJson = std::make_shared<nlohmann::json>();
+    nlohmann::json tree;
     try {
-        *nodeJson = nlohmann::json::parse(text);
+        tree = nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {
         logLine("layout " + name + ": not JSON: " + e.what());
         return nullptr;
     }
-    return nodeJson;
-}
-
-std::shared_ptr<Node> buildLayout(const UiLoader::TypeTable& types, const nlohmann::json& nodeJson,
-                                  const std::string& name)
-{
     try {
-        return TreeBuilder(types, name).build({nullptr, &nodeJson, 0, 0});
+        return SpecReader(types, name).read(tree);
     } catch (const UiProps::Error& e) {
         logLine("layout " + name + ": " + e.what());
         return nullptr;
@@ -164,27 +140,31 @@ std::shared_ptr<Node> UiLoader::createNode(std::string_view path)
 {
     const std::string file = layoutFileFor(path);
     auto& director = Director::get();
-    auto tree = director.layouts().find(file, director.fileUtils());
-    if (!tree) {
+    auto layout = director.layouts().find(file, director.fileUtils());
+    if (!layout) {
         const auto text = director.fileUtils().getStringFromFile(file);
         if (!text) {
             logLine("layout not found: " + std::string(path) + " (looked for " + file + ")");
             return nullptr;
         }
-        tree = parseLayout(*text, file);
-        if (!tree) return nullptr;
-        director.layouts().keep(file, tree, director.fileUtils());
+        layout = readLayout(types(), *text, file);
+        if (!layout) return nullptr;
+        director.layouts().keep(file, layout, director.fileUtils());
     }
-    return buildLayout(types(), *tree, file);
+    return layout->build();
 }
 
 std::shared_ptr<Node> UiLoader::createNodeFromString(std::string_view text, std::string_view source)
 {
-    const std::string name(source);
-    const auto tree = parseLayout(text, name);
-    return tree ? buildLayout(types(), *tree, name) : nullptr;
+    const auto layout = readLayout(types(), text, std::string(source));
+    return layout ? layout->build() : nullptr;
 }
 
-void UiLoader::registerType(std::string name, Factory factory) { types()[std::move(name)] = std::move(factory); }
+void UiLoader::registerType(std::string name, Factory factory)
+{
+    types()[std::move(name)] = std::move(factory);
+    // Files read before were read with the type they had then.
+    Director::get().layouts().clear();
+}
 
 }  // namespace engine

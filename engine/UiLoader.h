@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/LayoutSpec.h"
 #include "engine/UiProps.h"
 
 #include <functional>
@@ -33,21 +34,25 @@ class Node;
 // file, so that a screen never runs half-built. A property no type knows is
 // logged and otherwise ignored.
 //
-// A file is read and parsed once (see LayoutCache); each createNode builds
-// new nodes from the parsed tree.
+// A file is read, checked and turned into a LayoutSpec once (see
+// LayoutCache); each createNode builds new nodes from that. Unknown
+// properties are logged when the file is read.
 class UiLoader {
 public:
-    // Makes a node of one type from its properties; the loader then applies
-    // the common properties and the children. Throws UiProps::Error on a bad
-    // value.
-    using Factory = std::function<std::shared_ptr<Node>(const UiProps& props)>;
+    using Maker = LayoutSpec::Maker;
+    // Reads and checks the properties of a node of one type, once, and gives
+    // what makes such a node from them at each build; the loader then
+    // applies the common properties and the children. Throws UiProps::Error
+    // on a bad value.
+    using Factory = std::function<Maker(const UiProps& props)>;
     using TypeTable = std::map<std::string, Factory, std::less<>>;
 
     static std::shared_ptr<Node> createNode(std::string_view path);
     // From layout text; `source` names it in log lines.
     static std::shared_ptr<Node> createNodeFromString(std::string_view text, std::string_view source);
 
-    // Adds a type, or replaces the one of that name.
+    // Adds a type, or replaces the one of that name; files already read are
+    // read again.
     static void registerType(std::string name, Factory factory);
 
     // Our layout file for a name the screens use.

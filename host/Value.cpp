@@ -25,6 +25,12 @@ std::string Value::toString() const&
     return std::get<std::string>(value_);
 }
 
+std::string_view Value::textView() const
+{
+    const auto* text = std::get_if<std::string>(&value_);
+    return text ? std::string_view(*text) : std::string_view();
+}
+
 std::string Value::toString() &&
 {
     if (auto n = std::get_if<std::int64_t>(&value_)) return std::to_string(*n);

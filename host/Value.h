@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace host {
@@ -21,6 +22,8 @@ public:
     std::string toString() const&;
     // Hands a text over without copying it.
     std::string toString() &&;
+    // The text as kept, without a copy; empty for a number.
+    std::string_view textView() const;
     bool operator==(const Value&) const = default;
 
 private:

@@ -17,9 +17,11 @@ std::string itemText(int attribute, std::int64_t itemId)
 
 CatalogueTexts catalogueTexts(std::int64_t itemId)
 {
-    // Braced: read in the order written.
-    return CatalogueTexts{itemText(ItemAttribute::NAME, itemId), itemText(ItemAttribute::ICON, itemId),
-                          itemText(ItemAttribute::DESCRIPTION, itemId)};
+    auto& host = host::current();
+    // Braced: read in the order written, each answer kept as it is.
+    return CatalogueTexts{host.host_call_get_backpackinfo(ItemAttribute::NAME, itemId),
+                          host.host_call_get_backpackinfo(ItemAttribute::ICON, itemId),
+                          host.host_call_get_backpackinfo(ItemAttribute::DESCRIPTION, itemId)};
 }
 
 bool isForSale(std::int64_t itemId) { return itemNumber(ItemAttribute::BUY_CURRENCY, itemId) != ItemCurrency::NONE; }

@@ -53,6 +53,8 @@ TEST(CatalogueTextTableTest, KeepsEachTextAsHandedOverWhileTheTableGrows)
     const char* handedOver = description.data();
     const auto first = table.add([&] { return CatalogueTexts{"道具1", "Picture_Gift01", std::move(description)}; });
     const auto empty = table.add([] { return CatalogueTexts{}; });
+    // A host may answer a text attribute with a number.
+    const auto number = table.add([] { return CatalogueTexts{std::int64_t{42}, "icon", ""}; });
     std::vector<std::uint32_t> more;
     for (int i = 0; i < 5000; ++i) {
         more.push_back(
@@ -66,6 +68,7 @@ TEST(CatalogueTextTableTest, KeepsEachTextAsHandedOverWhileTheTableGrows)
     // Moved in, never copied: the host's own characters.
     EXPECT_EQ(view.discrip.data(), handedOver);
     EXPECT_TRUE(table.at(empty).name.empty() && table.at(empty).displayid.empty() && table.at(empty).discrip.empty());
+    EXPECT_EQ(table.at(number).name, "42");
     EXPECT_EQ(table.at(more.back()).name, "name4999");
     EXPECT_EQ(table.at(more.back()).discrip, std::string(40, 'x'));
     EXPECT_TRUE(table.at(CatalogueTextTable::kNone).name.empty());

@@ -6,6 +6,7 @@
 #include "engine/LayerColor.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -143,12 +144,18 @@ protected:
         UiLoaderTest::TearDown();
     }
 
-    // Writes the layout of `name` into `folder` and gives the folder.
-    std::string put(const std::string& folder, const std::string& name)
+    // Writes a panel's layout into `folder` and gives the folder.
+    std::string putLayout(const std::string& folder, const std::string& text)
     {
         std::filesystem::create_directories(root / folder);
-        std::ofstream(root / folder / "panel.layout.json") << R"({"type": "Node", "name": ")" + name + R"("})";
+        std::ofstream(root / folder / "panel.layout.json") << text;
         return (root / folder).string();
+    }
+
+    // The layout of a node named `name`.
+    std::string put(const std::string& folder, const std::string& name)
+    {
+        return putLayout(folder, R"({"type": "Node", "name": ")" + name + R"("})");
     }
 
     std::string nameOfPanel() const
@@ -198,6 +205,46 @@ TEST_F(CachedLayoutTest, AFileThatFailsIsReadAgainNextTime)
     EXPECT_EQ(nameOfPanel(), "(none)");
     put("base", "written later");
     EXPECT_EQ(nameOfPanel(), "written later");
+}
+
+TEST_F(CachedLayoutTest, ImagesAreLookedUpAtEachBuild)
+{
+    Director::get().fileUtils().addSearchPath(putLayout("base", R"({"type": "Node", "sheets": ["ui/sample.plist"],
+        "children": [{"type": "ImageView", "name": "late", "image": "late.png", "frame": true},
+                     {"type": "Button", "name": "ok", "normal": "btn_ok.png", "frame": true}]})"));
+    const auto sizesOf = [] {
+        const auto node = UiLoader::createNode("panel.csb");
+        if (!node) return std::vector<Size>{};
+        return std::vector<Size>{node->getChildByName("late")->getContentSize(),
+                                 node->getChildByName("ok")->getContentSize()};
+    };
+    EXPECT_EQ(sizesOf(), (std::vector<Size>{{0, 0}, {120, 50}}));
+
+    // A frame added after the file was read, and the file's own sheet
+    // dropped by the frame cache and loaded again.
+    auto& frames = Director::get().spriteFrames();
+    frames.removeAll();
+    frames.addSpriteFrame("late.png", {12, 34});
+    EXPECT_EQ(sizesOf(), (std::vector<Size>{{12, 34}, {120, 50}}));
+}
+
+TEST_F(CachedLayoutTest, ATypeRegisteredAgainIsSeenByFilesAlreadyRead)
+{
+    const auto registerTagging = [](int tag) {
+        UiLoader::registerType("TestTagged", [tag](const UiProps&) -> UiLoader::Maker {
+            return [tag] {
+                auto node = Node::create();
+                node->setTag(tag);
+                return node;
+            };
+        });
+    };
+    registerTagging(1);
+    Director::get().fileUtils().addSearchPath(putLayout("base", R"({"type": "TestTagged"})"));
+    ASSERT_TRUE(UiLoader::createNode("panel.csb")) << allLogged();
+    EXPECT_EQ(UiLoader::createNode("panel.csb")->getTag(), 1);
+    registerTagging(2);
+    EXPECT_EQ(UiLoader::createNode("panel.csb")->getTag(), 2);
 }
 
 TEST(UiPropsTest, KnowsWhichOfManyPropertiesWereRead)
@@ -269,10 +316,13 @@ TEST_F(UiLoaderTest, UnknownPropertyIsLoggedButTheNodeIsBuilt)
 
 TEST_F(UiLoaderTest, RegisteredTypesAreBuiltWithTheCommonProperties)
 {
-    UiLoader::registerType("TestMarker", [](const UiProps& props) {
-        auto node = Node::create();
-        node->setTag(props.integer("marker").value_or(0));
-        return node;
+    UiLoader::registerType("TestMarker", [](const UiProps& props) -> UiLoader::Maker {
+        const int marker = props.integer("marker").value_or(0);
+        return [marker] {
+            auto node = Node::create();
+            node->setTag(marker);
+            return node;
+        };
     });
     auto root = UiLoader::createNodeFromString(
         R"({"type": "Node", "children": [{"type": "TestMarker", "name": "m", "marker": 42, "position": [3, 4]}]})",
