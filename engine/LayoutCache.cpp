@@ -1,18 +1,18 @@
 #include "engine/LayoutCache.h"
 
 #include "engine/FileUtils.h"
-#include "engine/LayoutSpec.h"
+#include "engine/LayoutBlueprint.h"
 
 namespace engine {
 
-std::shared_ptr<const LayoutSpec> LayoutCache::find(std::string_view file, const FileUtils& files)
+std::shared_ptr<const LayoutBlueprint> LayoutCache::find(std::string_view file, const FileUtils& files)
 {
     follow(files);
     const auto found = layouts_.find(file);
     return found == layouts_.end() ? nullptr : found->second;
 }
 
-void LayoutCache::keep(std::string file, std::shared_ptr<const LayoutSpec> layout, const FileUtils& files)
+void LayoutCache::keep(std::string file, std::shared_ptr<const LayoutBlueprint> layout, const FileUtils& files)
 {
     follow(files);
     layouts_[std::move(file)] = std::move(layout);

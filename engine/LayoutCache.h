@@ -9,7 +9,7 @@
 namespace engine {
 
 class FileUtils;
-class LayoutSpec;
+class LayoutBlueprint;
 
 // Layout files already read and checked, by the name they were looked up
 // by, so that a screen opened again builds its nodes from what was read.
@@ -19,8 +19,8 @@ class LayoutSpec;
 class LayoutCache {
 public:
     // Null when `file` was not kept since the search paths last changed.
-    std::shared_ptr<const LayoutSpec> find(std::string_view file, const FileUtils& files);
-    void keep(std::string file, std::shared_ptr<const LayoutSpec> layout, const FileUtils& files);
+    std::shared_ptr<const LayoutBlueprint> find(std::string_view file, const FileUtils& files);
+    void keep(std::string file, std::shared_ptr<const LayoutBlueprint> layout, const FileUtils& files);
     // Every file is read again when next asked for.
     void clear() { layouts_.clear(); }
 
@@ -29,7 +29,7 @@ private:
     void follow(const FileUtils& files);
 
     std::uint64_t searchPathsVersion_ = 0;
-    std::map<std::string, std::shared_ptr<const LayoutSpec>, std::less<>> layouts_;
+    std::map<std::string, std::shared_ptr<const LayoutBlueprint>, std::less<>> layouts_;
 };
 
 }  // namespace engine

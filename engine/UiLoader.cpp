@@ -40,21 +40,21 @@ struct Place {
     std::string path() const { return (parent ? parent->path() : std::string()) + "/" + nodeLabel(*node, index); }
 };
 
-// Reads a file's tree of nodes into a LayoutSpec, checking every value.
-class SpecReader {
+// Reads a file's tree of nodes into a LayoutBlueprint, checking every value.
+class BlueprintReader {
 public:
-    SpecReader(const UiLoader::TypeTable& types, std::string_view source) : types_(types), source_(source) {}
+    BlueprintReader(const UiLoader::TypeTable& types, std::string_view source) : types_(types), source_(source) {}
 
-    std::shared_ptr<const LayoutSpec> read(const nlohmann::json& rootJson) const
+    std::shared_ptr<const LayoutBlueprint> read(const nlohmann::json& rootJson) const
     {
         std::vector<std::string> sheets;
         auto root = readNode({nullptr, &rootJson, 0, 0}, &sheets);
-        return std::make_shared<const LayoutSpec>(source_, std::move(sheets), std::move(root));
+        return std::make_shared<const LayoutBlueprint>(source_, std::move(sheets), std::move(root));
     }
 
 private:
     // `sheets`: where the root's frame sheets go; null below the root.
-    LayoutSpec::NodeSpec readNode(const Place& place, std::vector<std::string>* sheets) const
+    LayoutBlueprint::NodeBlueprint readNode(const Place& place, std::vector<std::string>* sheets) const
     {
         const nlohmann::json& nodeJson = *place.node;
         if (!nodeJson.is_object()) throw UiProps::Error(place.path() + ": a node must be a JSON object");
@@ -62,43 +62,43 @@ private:
             throw UiProps::Error(place.path() + ": nodes nested deeper than " + std::to_string(kMaxDepth));
         }
         const UiProps props(nodeJson);
-        LayoutSpec::NodeSpec spec;
+        LayoutBlueprint::NodeBlueprint blueprint;
         try {
             if (sheets) *sheets = props.strings("sheets").value_or(std::vector<std::string>{});
-            readTyped(props, spec);
-            spec.common = NodeCommonProps(props);
+            readTyped(props, blueprint);
+            blueprint.common = NodeCommonProps(props);
         } catch (const UiProps::Error& e) {
             throw UiProps::Error(place.path() + ": " + e.what());
         } catch (const nlohmann::json::exception& e) {
             // A factory that reads a raw value of the wrong shape.
             throw UiProps::Error(place.path() + ": " + e.what());
         }
-        readChildren(spec, props, place);
+        readChildren(blueprint, props, place);
         for (const auto& key : props.unreadKeys()) {
             logLine("layout " + source_ + ": " + place.path() + ": unknown property '" + key + "' ignored");
         }
-        return spec;
+        return blueprint;
     }
 
-    void readTyped(const UiProps& props, LayoutSpec::NodeSpec& spec) const
+    void readTyped(const UiProps& props, LayoutBlueprint::NodeBlueprint& blueprint) const
     {
         auto type = props.string("type");
         if (!type) throw UiProps::Error("missing property 'type'");
         const auto factory = types_.find(*type);
         if (factory == types_.end()) throw UiProps::Error("unknown type '" + *type + "'");
-        spec.make = factory->second(props);
-        if (!spec.make) throw UiProps::Error("type '" + *type + "' made no node");
-        spec.type = std::move(*type);
+        blueprint.make = factory->second(props);
+        if (!blueprint.make) throw UiProps::Error("type '" + *type + "' made no node");
+        blueprint.type = std::move(*type);
     }
 
-    void readChildren(LayoutSpec::NodeSpec& spec, const UiProps& props, const Place& place) const
+    void readChildren(LayoutBlueprint::NodeBlueprint& blueprint, const UiProps& props, const Place& place) const
     {
         const auto* children = props.raw("children");
         if (!children) return;
         if (!children->is_array()) throw UiProps::Error(place.path() + ": property 'children': expected a list of nodes");
-        spec.children.reserve(children->size());
+        blueprint.children.reserve(children->size());
         for (std::size_t i = 0; i < children->size(); ++i) {
-            spec.children.push_back(readNode({&place, &(*children)[i], i, place.depth + 1}, nullptr));
+            blueprint.children.push_back(readNode({&place, &(*children)[i], i, place.depth + 1}, nullptr));
         }
     }
 
@@ -107,7 +107,7 @@ private:
 };
 
 // Null (logged) when the text is not a layout.
-std::shared_ptr<const LayoutSpec> readLayout(const UiLoader::TypeTable& types, std::string_view text,
+std::shared_ptr<const LayoutBlueprint> readLayout(const UiLoader::TypeTable& types, std::string_view text,
                                              const std::string& name)
 {
     if (!isJsonDepthWithinLimit(text, "layout " + name)) return nullptr;
@@ -119,7 +119,7 @@ std::shared_ptr<const LayoutSpec> readLayout(const UiLoader::TypeTable& types, s
         return nullptr;
     }
     try {
-        return SpecReader(types, name).read(tree);
+        return BlueprintReader(types, name).read(tree);
     } catch (const UiProps::Error& e) {
         logLine("layout " + name + ": " + e.what());
         return nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/LayoutSpec.h"
+#include "engine/LayoutBlueprint.h"
 #include "engine/UiProps.h"
 
 #include <functional>
@@ -34,12 +34,12 @@ class Node;
 // file, so that a screen never runs half-built. A property no type knows is
 // logged and otherwise ignored.
 //
-// A file is read, checked and turned into a LayoutSpec once (see
+// A file is read, checked and turned into a LayoutBlueprint once (see
 // LayoutCache); each createNode builds new nodes from that. Unknown
 // properties are logged when the file is read.
 class UiLoader {
 public:
-    using Maker = LayoutSpec::Maker;
+    using Maker = LayoutBlueprint::Maker;
     // Reads and checks the properties of a node of one type, once, and gives
     // what makes such a node from them at each build; the loader then
     // applies the common properties and the children. Throws UiProps::Error

@@ -1,4 +1,4 @@
-#include "engine/LayoutSpec.h"
+#include "engine/LayoutBlueprint.h"
 
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -8,16 +8,16 @@
 namespace engine {
 namespace {
 
-std::shared_ptr<Node> buildNode(const LayoutSpec::NodeSpec& spec, const std::string& source)
+std::shared_ptr<Node> buildNode(const LayoutBlueprint::NodeBlueprint& blueprint, const std::string& source)
 {
-    auto node = spec.make();
+    auto node = blueprint.make();
     if (!node) {
-        logLine("layout " + source + ": type '" + spec.type + "' made no node");
+        logLine("layout " + source + ": type '" + blueprint.type + "' made no node");
         return nullptr;
     }
-    spec.common.applyTo(*node);
-    for (const auto& childSpec : spec.children) {
-        auto child = buildNode(childSpec, source);
+    blueprint.common.applyTo(*node);
+    for (const auto& childBlueprint : blueprint.children) {
+        auto child = buildNode(childBlueprint, source);
         if (!child) return nullptr;
         const int zOrder = child->getLocalZOrder();
         node->addChild(std::move(child), zOrder);
@@ -27,12 +27,12 @@ std::shared_ptr<Node> buildNode(const LayoutSpec::NodeSpec& spec, const std::str
 
 }  // namespace
 
-LayoutSpec::LayoutSpec(std::string source, std::vector<std::string> sheets, NodeSpec root)
+LayoutBlueprint::LayoutBlueprint(std::string source, std::vector<std::string> sheets, NodeBlueprint root)
     : source_(std::move(source)), sheets_(std::move(sheets)), root_(std::move(root))
 {
 }
 
-std::shared_ptr<Node> LayoutSpec::build() const
+std::shared_ptr<Node> LayoutBlueprint::build() const
 {
     // A sheet that cannot be loaded is logged by the cache; its images then
     // show as missing.

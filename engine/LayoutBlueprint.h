@@ -15,21 +15,21 @@ class Node;
 // it with its own properties already parsed, its common properties and its
 // children. Building nodes from it reads nothing of the file again; images
 // are still looked up at each build, so frame sheets loaded since are seen.
-class LayoutSpec {
+class LayoutBlueprint {
 public:
     // Makes one node of a type, from values read when the file was read.
     using Maker = std::function<std::shared_ptr<Node>()>;
 
-    struct NodeSpec {
+    struct NodeBlueprint {
         std::string type;
         Maker make;
         NodeCommonProps common;
-        std::vector<NodeSpec> children;
+        std::vector<NodeBlueprint> children;
     };
 
     // `source` names the file in log lines; `sheets` are the frame sheets
     // its images come from.
-    LayoutSpec(std::string source, std::vector<std::string> sheets, NodeSpec root);
+    LayoutBlueprint(std::string source, std::vector<std::string> sheets, NodeBlueprint root);
 
     // New nodes, after loading the file's frame sheets (again, where the
     // frame cache has dropped them since); null, logged, when a type's
@@ -39,7 +39,7 @@ public:
 private:
     std::string source_;
     std::vector<std::string> sheets_;
-    NodeSpec root_;
+    NodeBlueprint root_;
 };
 
 }  // namespace engine
