@@ -1,5 +1,7 @@
 #include "bench/BackpackBenchHost.h"
 
+#include "src/util/lists/MadeInPlace.h"
+
 #include <algorithm>
 #include <cstring>
 #include <numeric>
@@ -76,15 +78,11 @@ host::Value BackpackBenchHost::host_call_get_backpackinfo(int attribute, std::in
 void readCatalogueAsTheBackpackDoes(host::Host& host, std::int64_t items, std::vector<host::Value>& answers)
 {
     // Each answer made in its place in the list, as the backpack keeps it.
-    struct Answer {
-        host::Host& host;
-        int attribute;
-        std::int64_t itemId;
-        operator host::Value() const { return host.host_call_get_backpackinfo(attribute, itemId); }
-    };
     for (std::int64_t i = 0; i < items; ++i) {
         for (const int attribute : BackpackBenchHost::kTextAttributes) {
-            answers.emplace_back(Answer{host, attribute, BackpackBenchHost::kFirstItemId + i});
+            const std::int64_t itemId = BackpackBenchHost::kFirstItemId + i;
+            answers.emplace_back(
+                MadeInPlace{[&host, attribute, itemId] { return host.host_call_get_backpackinfo(attribute, itemId); }});
         }
     }
 }

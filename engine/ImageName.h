@@ -10,17 +10,17 @@ namespace engine {
 // every node that shows the same image. Empty when there is no image.
 class ImageName {
 public:
-  ImageName() = default;
-  explicit ImageName(std::shared_ptr<const std::string> name)
-      : name_(std::move(name)) {}
+    ImageName() = default;
+    explicit ImageName(std::shared_ptr<const std::string> name) : name_(std::move(name)) {}
 
-  const std::string &str() const {
-    static const std::string none;
-    return name_ ? *name_ : none;
-  }
+    const std::string& str() const
+    {
+        static const std::string none;
+        return name_ ? *name_ : none;
+    }
 
 private:
-  std::shared_ptr<const std::string> name_;
+    std::shared_ptr<const std::string> name_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "host/Value.h"
+#include "src/util/lists/MadeInPlace.h"
 
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // What the host's item catalogue says of an item for the screen:
@@ -35,13 +37,9 @@ public:
     // Adds the texts `read()` answers, made in their place in the table.
     // A number among them is kept as its text.
     template <class Read>
-    std::uint32_t add(Read&& read)
+    std::uint32_t add(Read read)
     {
-        struct MadeInPlace {
-            Read& read;
-            operator CatalogueTexts() const { return read(); }
-        };
-        keepAsTexts(m_entries.emplace_back(MadeInPlace{read}));
+        keepAsTexts(m_entries.emplace_back(MadeInPlace<Read>{std::move(read)}));
         return static_cast<std::uint32_t>(m_entries.size() - 1);
     }
     // Empty texts for kNone or an index the table does not hold.
