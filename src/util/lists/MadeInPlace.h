@@ -13,3 +13,6 @@ struct MadeInPlace {
 
     operator std::invoke_result_t<Make&>() { return make(); }
 };
+
+template <class Make>
+MadeInPlace(Make) -> MadeInPlace<Make>;
